@@ -200,11 +200,17 @@ void MapFormTest::colours()
 
 void MapFormTest::pictureShowsTheMapThroughItsHotspots()
 {
-    const QImage map = QImage(u":/assets/map.jpg"_s).convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(map.size(), QSize(regions::ImageWidth, regions::ImageHeight));
+    // On a high-density screen (QT_SCALE_FACTOR=2) the double-size picture shows.
+    const qreal ratio = form->devicePixelRatioF();
+    const QImage map = QImage(ratio > 1 ? u":/assets/map@2x.jpg"_s : u":/assets/map.jpg"_s)
+                           .convertToFormat(QImage::Format_RGB32);
+    const QSize imageSize(regions::ImageWidth, regions::ImageHeight);
+    QCOMPARE(map.size(), imageSize * ratio);
     QCOMPARE(picture->mapTo(form.get(), picture->contentsRect().topLeft()), MapOrigin);
-    const QImage shown = form->grab(QRect(MapOrigin, map.size())).toImage()
+    QCOMPARE(picture->contentsRect().size(), imageSize);
+    const QImage shown = form->grab(QRect(MapOrigin, imageSize)).toImage()
                              .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), map.size());
     QCOMPARE(shown, map);
 }
 

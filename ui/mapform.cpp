@@ -40,6 +40,17 @@ QStringList regionTexts(std::string_view regions::Region::*text)
     return texts;
 }
 
+// The map at the screen's density: on a high-density screen the double-size picture keeps
+// it sharp. Either is 500 × 329 in the window's own pixels.
+QPixmap mapPicture(qreal devicePixelRatio)
+{
+    if (devicePixelRatio <= 1)
+        return QPixmap(u":/assets/map.jpg"_s);
+    QPixmap sharp(u":/assets/map@2x.jpg"_s);
+    sharp.setDevicePixelRatio(2);
+    return sharp;
+}
+
 void fillBackground(QWidget *widget, QColor colour)
 {
     QPalette palette = widget->palette();
@@ -90,7 +101,7 @@ MapForm::MapForm(const QStringList &hotspotRegions, QWidget *parent)
     info->setTabChangesFocus(true);
     info->setPlainText(TaskText.toString());
 
-    const QPixmap map(u":/assets/map.jpg"_s);
+    const QPixmap map = mapPicture(devicePixelRatioF());
     Picture1 = new QLabel(this);
     Picture1->setObjectName(u"Picture1"_s);
     Picture1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
