@@ -99,6 +99,7 @@ private slots:
     void clickChangesNothing_data();
     void clickChangesNothing();
     void sentenceShowsFromItsTop();
+    void listsHoldWhatTheSentencesAreMadeOf();
     void entryThatNamesNoRegionChangesNothing_data();
     void entryThatNamesNoRegionChangesNothing();
     void toolTipOfTheHotspotUnderThePointer_data();
@@ -509,6 +510,17 @@ void MapFormTest::sentenceShowsFromItsTop()
     QCOMPARE(scroll->value(), 0);
     QCOMPARE(box->textCursor().position(), 0);
     QVERIFY(!box->textCursor().hasSelection());
+}
+
+void MapFormTest::listsHoldWhatTheSentencesAreMadeOf()
+{
+    QCOMPARE(form->List1[0], MapForm::builtInHotspotRegions());
+    QCOMPARE(form->List1[0].size(), regions::HotspotCount);
+    QCOMPARE(form->List1[0][72], u"21"_s);
+    QCOMPARE(form->List1[1].size(), regions::RegionCount);
+    QCOMPARE(form->List1[2].size(), regions::RegionCount);
+    for (int n = 0; n < regions::RegionCount; ++n)
+        QCOMPARE(u"Област "_s + form->List1[1][n] + u" е с "_s + form->List1[2][n], sentenceOf(n));
 }
 
 void MapFormTest::entryThatNamesNoRegionChangesNothing_data()

@@ -14,7 +14,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The task the program answers, as the information box shows it at start.
+// The task the program answers, as the information box shows it at start: five lines, each
+// ending in CR LF. The box keeps each line as a paragraph of its own and gives its text
+// back with LF line ends.
 constexpr QStringView TaskText =
     u"Малко са областите, чийто граници могат да се изчертаят като права линия - пример "
     u"Австралия, Египет. В общия случай хребет на планина или речно корито служат за "
@@ -110,6 +112,7 @@ MapForm::MapForm(const QStringList &hotspotRegions, QWidget *parent)
     const int border = Picture1->frameWidth();
     Picture1->setGeometry(QRect(QPoint(8, 24), map.deviceIndependentSize().toSize()
                                                     + QSize(2 * border, 2 * border)));
+    // Second in the tab order, after the box; Label1 and the hotspots take no focus.
     Picture1->setFocusPolicy(Qt::StrongFocus);
 
     // The bottom of the stack first, as with the controls above.
