@@ -145,7 +145,7 @@ tooltip_shown() {
     return 1
 }
 # The map's origin is at (10, 26) in the window; (64, 30) of the map is hotspot 0.
-xdotool windowactivate --sync "$window" 2>/dev/null || true
+timeout 10 xdotool windowactivate --sync "$window" 2>/dev/null || true
 xdotool mousemove --window "$window" 74 56
 eventually tooltip_shown || fail "no tool-tip over hotspot 0"
 # (2, 2) of the map, its green margin, belongs to no hotspot.
