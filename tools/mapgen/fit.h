@@ -9,13 +9,16 @@
 
 namespace mapgen {
 
-// A pixel of the picture and the region whose hotspot owns it.
+// A pixel of the picture, the region whose hotspot owns it, and how much it counts.
 struct OwnedPixel {
     Eigen::Vector2d centre;
+    int hotspot;
     int region;
+    double weight;
 };
 
-// Every hotspot-owned pixel of the picture.
+// Every hotspot-owned pixel of the picture. Pixels of small hotspots weigh more, so
+// that the fit does not give up a small hotspot for a few pixels of a large one.
 std::vector<OwnedPixel> OwnedPixels();
 
 // The plain fit: the projection scaled and shifted onto the picture, north up, with no

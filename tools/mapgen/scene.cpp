@@ -22,7 +22,7 @@ const QColor ProvinceBorderColour(48, 48, 56);
 const QColor MunicipalBorderColour(60, 60, 70, 120);
 const QColor DotColour(20, 20, 28);
 const QColor TextColour(16, 16, 24);
-const QColor HaloColour(255, 255, 255, 190);
+const QColor HaloColour(255, 255, 255, 215);
 
 QColor toQColor(mappicture::Rgb c) { return QColor(c.r, c.g, c.b); }
 
