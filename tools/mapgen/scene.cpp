@@ -19,8 +19,9 @@ constexpr double MaxEdgeKm = 1.0;
 
 const QColor ShadowColour(38, 44, 56);
 const QColor ProvinceBorderColour(48, 48, 56);
-const QColor MunicipalBorderColour(60, 60, 70, 120);
+const QColor MunicipalBorderColour(60, 60, 70, 95);
 const QColor DotColour(20, 20, 28);
+const QColor TownDotColour(50, 50, 60, 170);
 const QColor TextColour(16, 16, 24);
 const QColor HaloColour(255, 255, 255, 215);
 
@@ -138,9 +139,10 @@ QImage Render(const Scene &scene, int scale)
     painter.drawPath(scene.provinceBorders);
 
     painter.setPen(Qt::NoPen);
-    painter.setBrush(DotColour);
+    painter.setBrush(TownDotColour);
     for (const QPointF &town : scene.towns)
-        painter.drawEllipse(town, 0.7, 0.7);
+        painter.drawEllipse(town, 0.6, 0.6);
+    painter.setBrush(DotColour);
     painter.setPen(QPen(Qt::white, 0.6));
     for (const QPointF &centre : scene.centres)
         painter.drawEllipse(centre, 1.6, 1.6);
