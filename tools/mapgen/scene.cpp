@@ -6,9 +6,12 @@
 #include "hotspots.h"
 
 #include <Eigen/LU>
+#include <QFontInfo>
 #include <QPainter>
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace mapgen {
 namespace {
@@ -26,6 +29,19 @@ const QColor TextColour(16, 16, 24);
 const QColor HaloColour(255, 255, 255, 215);
 
 QColor toQColor(mappicture::Rgb c) { return QColor(c.r, c.g, c.b); }
+
+// Labels are set in Liberation Sans (Debian's fonts-liberation2), named exactly so that
+// every machine draws the same letters.
+const char *const LabelFamily = "Liberation Sans";
+
+// The labels' font at `scale` times the picture's own size.
+QFont labelFont(int scale)
+{
+    QFont font(LabelFamily);
+    font.setPixelSize(8 * scale);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
 
 class Mapper {
 public:
@@ -72,14 +88,6 @@ private:
 
 } // namespace
 
-QFont LabelFont(double scale)
-{
-    QFont font("Liberation Sans");
-    font.setPixelSize(static_cast<int>(std::lround(8 * scale)));
-    font.setStyleStrategy(QFont::PreferAntialias);
-    return font;
-}
-
 Scene BuildScene(const GeoData &data, const Atlas &atlas, const Warp &warp)
 {
     const Mapper map(warp);
@@ -110,7 +118,10 @@ Scene BuildScene(const GeoData &data, const Atlas &atlas, const Warp &warp)
             return -1;
         return atlas.regionAt(warp(Eigen::Vector2d(p.x(), p.y())));
     };
-    scene.labels = PlaceLabels(requests, LabelFont(1), scene.centres, regionAt);
+    const QFont font = labelFont(1);
+    if (QFontInfo(font).family() != LabelFamily)
+        throw std::runtime_error(std::string("the font ") + LabelFamily + " is not installed");
+    scene.labels = PlaceLabels(requests, font, scene.centres, regionAt);
     return scene;
 }
 
@@ -149,7 +160,7 @@ QImage Render(const Scene &scene, int scale)
 
     // Labels in device pixels, so that the text is drawn from a font of its real size.
     painter.resetTransform();
-    painter.setFont(LabelFont(scale));
+    painter.setFont(labelFont(scale));
     for (const PlacedLabel &label : scene.labels) {
         const QRectF box(label.box.topLeft() * scale, label.box.size() * scale);
         painter.setPen(HaloColour);
