@@ -53,6 +53,57 @@ std::set<std::pair<int, int>> touchingRegions()
     return pairs;
 }
 
+// --- Measuring agreement -------------------------------------------------------------------
+
+// A picture that shows every hotspot-owned pixel in its region's fill, and the background
+// elsewhere; hotspot `wrongHotspot` shows in the next region's fill instead.
+QImage paintedByHotspots(int wrongHotspot = -1)
+{
+    QImage image(regions::ImageWidth, regions::ImageHeight, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            Rgb c = Background;
+            if (const std::optional<int> h = regions::HotspotAt(x, y)) {
+                const int region = regions::Hotspots[std::size_t(*h)].region;
+                c = RegionFill[std::size_t(*h == wrongHotspot ? (region + 1) % regions::RegionCount : region)];
+            }
+            image.setPixel(x, y, qRgb(c.r, c.g, c.b));
+        }
+    return image;
+}
+
+TEST(Agreement, IsCompleteForAPicturePaintedByTheHotspots)
+{
+    const Agreement a = MeasureAgreement(ClassifyPixels(paintedByHotspots()));
+    EXPECT_DOUBLE_EQ(a.overall, 1);
+    for (double r : a.region)
+        EXPECT_DOUBLE_EQ(r, 1);
+}
+
+// Lines (dark) and their soft edges (a fill darkened, which may pass for another fill)
+// take the region of the nearest plain fill.
+TEST(Agreement, LinesAndTextTakeTheRegionAround)
+{
+    QImage image = paintedByHotspots();
+    for (int x = 0; x < image.width(); ++x)
+        for (int y : {100, 101, 200}) {
+            const QRgb p = image.pixel(x, y);
+            image.setPixel(x, y, y == 101 ? qRgb(qRed(p) * 3 / 4, qGreen(p) * 3 / 4, qBlue(p) * 3 / 4) : qRgb(30, 30, 30));
+        }
+    const Agreement a = MeasureAgreement(ClassifyPixels(image));
+    EXPECT_GT(a.overall, 0.998);
+}
+
+TEST(Agreement, FindsAHotspotShownInTheWrongRegion)
+{
+    const Agreement a = MeasureAgreement(ClassifyPixels(paintedByHotspots(44)));
+    EXPECT_EQ(a.worstHotspot, 44);
+    EXPECT_DOUBLE_EQ(a.hotspot[44], 0);
+    EXPECT_DOUBLE_EQ(a.hotspot[43], 1);
+    EXPECT_LT(a.region[22], 0.9); // Стара Загора
+    EXPECT_LT(a.overall, 1);
+}
+
 // --- Agreement with the hotspots -------------------------------------------------------
 
 class MapPicture : public testing::Test {

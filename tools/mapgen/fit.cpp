@@ -16,12 +16,12 @@ constexpr double InsideKm = 0.8;
 
 // The hotspots are rough rectangles: a pixel far from its region pulls less and less, so
 // that a corner laid over the neighbour cannot drag the map out of shape. The fit starts
-// lenient and grows strict.
+// lenient on the coarse lattice (the first two reaches) and ends strict on the fine one.
 constexpr std::array<double, 3> ReachKm{16, 8, 4};
 constexpr int IterationsPerReach = 8;
 
-// After the plain stages, rounds at the last reach in which every hotspot that shows its
-// region on less than WeakHotspot of its pixels counts WeakBoost times as much again.
+// Then rounds at the last reach in which every hotspot that shows its region on less than
+// WeakHotspot of its pixels counts WeakBoost times as much again.
 constexpr int EmphasisRounds = 2;
 constexpr double WeakHotspot = 0.75;
 constexpr double WeakBoost = 2;
@@ -70,7 +70,7 @@ void minimise(Problem &problem, Eigen::VectorXd &theta, int iterations)
             const Eigen::VectorXd trial = theta + step;
             const double predicted = -(gradient.dot(step) + 0.5 * step.dot(hessian * step));
             const double gain = (cost - problem.cost(trial)) / predicted;
-            if (gain > 0) {
+            if (predicted > 0 && gain > 0) {
                 theta = trial;
                 damping *= std::max(1.0 / 3, 1 - std::pow(2 * gain - 1, 3));
                 growth = 2;
@@ -124,11 +124,6 @@ struct PlainProblem {
 
 // --- The bent fit ---------------------------------------------------------------------------------
 
-// One piece of the picture whose local scale and anisotropy are held within limits.
-struct ShapeSample {
-    Warp::Influence influence;
-};
-
 // A stretch of land, a few raster cells, whose image area adds to its region's.
 struct LandSample {
     Eigen::Vector2d q;
@@ -146,7 +141,7 @@ public:
             pixelInfluence_.push_back(warp.influence(pixel.centre));
         for (int y = 0; y <= regions::ImageHeight; y += ShapeStep)
             for (int x = 0; x <= regions::ImageWidth; x += ShapeStep)
-                shapes_.push_back({warp.influence(Eigen::Vector2d(x, y))});
+                shapes_.push_back(warp.influence(Eigen::Vector2d(x, y)));
         for (const Atlas::Sample &sample : atlas.landSamples(LandStep)) {
             const Eigen::Vector2d guess((sample.q.x() - plain.offset.x()) / plain.kmPerPixel,
                                         (plain.offset.y() - sample.q.y()) / plain.kmPerPixel);
@@ -187,7 +182,7 @@ public:
     }
 
 private:
-    static constexpr int ShapeStep = 4; // pixels between shape samples
+    static constexpr int ShapeStep = 4; // pixels between the points whose shape is held
     static constexpr int LandStep = 4;  // raster cells between land samples
     static constexpr double ShapeWeight = 2e5;
     static constexpr double ShareWeight = 2e6;
@@ -282,8 +277,8 @@ private:
         }
 
         const Eigen::Matrix2d flip = Eigen::Vector2d(1, -1).asDiagonal();
-        for (const ShapeSample &sample : shapes_) {
-            const Eigen::Matrix2d relative = jacobian(sample.influence, theta) * flip / kmPerPixel_;
+        for (const Warp::Influence &in : shapes_) {
+            const Eigen::Matrix2d relative = jacobian(in, theta) * flip / kmPerPixel_;
             const double excess = shapeExcess(relative);
             if (excess <= 0)
                 continue;
@@ -299,7 +294,6 @@ private:
                     dExcess(a, b) = (shapeExcess(moved) - excess) / 1e-6;
                 }
             // relative(a, 0) = Σ dx·c_a / kmPerPixel, relative(a, 1) = −Σ dy·c_a / kmPerPixel.
-            const Warp::Influence &in = sample.influence;
             std::array<int, 32> index;
             Eigen::Matrix<double, 32, 1> row;
             for (std::size_t k = 0; k < 16; ++k)
@@ -390,7 +384,7 @@ private:
     double kmPerPixel_;
     double reach_ = ReachKm[0];
     std::vector<Warp::Influence> pixelInfluence_;
-    std::vector<ShapeSample> shapes_;
+    std::vector<Warp::Influence> shapes_; // points whose local shape is held within the limits
     std::vector<LandSample> land_;
     std::array<double, regions::RegionCount> trueArea_{};
     Eigen::SparseMatrix<double> smoothness_;

@@ -29,8 +29,9 @@ struct PlainFit {
 };
 PlainFit FitPlain(const Atlas &atlas, const std::vector<OwnedPixel> &pixels);
 
-// Bends the plain fit on a lattice of `spacing` pixels, within these limits to its
-// local scale and anisotropy and to the regions' shares of the land.
+// Bends the plain fit, first on a lattice twice as wide and then on one of `spacing`
+// pixels, within these limits to its local scale and anisotropy and to the regions'
+// areas (all at one common scale).
 struct BendLimits {
     double minScale = 0.76, maxScale = 1.24; // the map's local scale over the plain fit's
     double maxAnisotropy = 1.5;

@@ -105,7 +105,6 @@ int main(int argc, char *argv[])
         const QString map = output + "/map.jpg";
         WriteJpeg(Render(scene, 1), map, JpegQuality, 96);
         WriteJpeg(Render(scene, 2), output + "/map@2x.jpg", JpegQuality, 192);
-        printAgreement("raw render:", mappicture::MeasureAgreement(mappicture::ClassifyPixels(Render(scene, 1))));
         const mappicture::Agreement drawn = mappicture::MeasureAgreement(mappicture::ClassifyPixels(QImage(map)));
         printAgreement("map.jpg as drawn:", drawn);
         printRegions(drawn);
