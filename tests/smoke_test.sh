@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The real program under an X server and a window manager (openbox), for what the offscreen
+# The real program under an X server and a window manager (xfwm4, which honours the Motif
+# hints that say which buttons a frame has), for what the offscreen
 # platform cannot show: the frame the window manager gives the window, its fixed size, its
 # place on the screen, its tool-tips, and that closing it ends the program.
 # Starts its own Xvfb on a free display and cleans up after itself.
@@ -13,7 +14,7 @@ pids=()
 cleanup() {
     local pid
     for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
+        kill -- "-$pid" 2>/dev/null || kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
     rm -rf "$work"
@@ -47,11 +48,13 @@ eventually test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvf
 export DISPLAY=":$(head -n1 "$work/display")"
 
 mkdir -m 700 "$work/home" "$work/runtime"
-HOME="$work/home" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+# xfwm4 reads its settings over a session bus of its own; setsid lets cleanup end the group.
+HOME="$work/home" setsid dbus-run-session -- xfwm4 --compositor=off --sm-client-disable \
+    >"$work/wm.log" 2>&1 &
 pids+=($!)
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-eventually wm_ready || fail "openbox did not start: $(cat "$work/openbox.log")"
-# openbox itself may leave files in its own home; the program gets a home of its own.
+eventually wm_ready || fail "the window manager did not start: $(cat "$work/wm.log")"
+# The window manager may leave files in its own home; the program gets a home of its own.
 mkdir -m 700 "$work/program-home"
 
 # --- The program -------------------------------------------------------------------------
@@ -116,15 +119,15 @@ mwm_decor_menu=0x10 mwm_decor_minimize=0x20 mwm_decor_maximize=0x40
 ((decorations & mwm_decor_menu)) || fail "Motif decorations $decorations lack the system menu"
 ((!(decorations & (mwm_decor_minimize | mwm_decor_maximize)))) || fail "Motif decorations $decorations have minimise or maximise boxes"
 
-# What openbox allows. It lets any normal window be minimised whatever the hints say.
+# What the window manager makes of them.
 actions=$(prop _NET_WM_ALLOWED_ACTIONS)
 for action in CLOSE MOVE; do
     grep -q "_NET_WM_ACTION_$action\b" <<<"$actions" || fail "window manager does not allow $action: $actions"
 done
-for action in RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT; do
+for action in RESIZE MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT; do
     ! grep -q "_NET_WM_ACTION_$action\b" <<<"$actions" || fail "window manager allows $action: $actions"
 done
-echo "ok: frame allows close and move, not resize or maximise"
+echo "ok: frame allows close and move, not resize, minimise or maximise"
 
 xdotool windowsize "$window" 800 600
 wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
