@@ -10,6 +10,7 @@ build_packages=(
 )
 test_packages=(
     libgtest-dev
+    xvfb openbox x11-utils xdotool wmctrl   # the window under a real X server and window manager
 )
 
 packages=("${build_packages[@]}")
