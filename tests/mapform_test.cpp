@@ -99,6 +99,7 @@ private slots:
     void clickChangesNothing_data();
     void clickChangesNothing();
     void sentenceShowsFromItsTop();
+    void listsHoldWhatTheSentencesAreMadeOf();
     void entryThatNamesNoRegionChangesNothing_data();
     void entryThatNamesNoRegionChangesNothing();
     void toolTipOfTheHotspotUnderThePointer_data();
@@ -200,11 +201,17 @@ void MapFormTest::colours()
 
 void MapFormTest::pictureShowsTheMapThroughItsHotspots()
 {
-    const QImage map = QImage(u":/assets/map.jpg"_s).convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(map.size(), QSize(regions::ImageWidth, regions::ImageHeight));
+    // On a high-density screen (QT_SCALE_FACTOR=2) the double-size picture shows.
+    const qreal ratio = form->devicePixelRatioF();
+    const QImage map = QImage(ratio > 1 ? u":/assets/map@2x.jpg"_s : u":/assets/map.jpg"_s)
+                           .convertToFormat(QImage::Format_RGB32);
+    const QSize imageSize(regions::ImageWidth, regions::ImageHeight);
+    QCOMPARE(map.size(), imageSize * ratio);
     QCOMPARE(picture->mapTo(form.get(), picture->contentsRect().topLeft()), MapOrigin);
-    const QImage shown = form->grab(QRect(MapOrigin, map.size())).toImage()
+    QCOMPARE(picture->contentsRect().size(), imageSize);
+    const QImage shown = form->grab(QRect(MapOrigin, imageSize)).toImage()
                              .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), map.size());
     QCOMPARE(shown, map);
 }
 
@@ -503,6 +510,17 @@ void MapFormTest::sentenceShowsFromItsTop()
     QCOMPARE(scroll->value(), 0);
     QCOMPARE(box->textCursor().position(), 0);
     QVERIFY(!box->textCursor().hasSelection());
+}
+
+void MapFormTest::listsHoldWhatTheSentencesAreMadeOf()
+{
+    QCOMPARE(form->List1[0], MapForm::builtInHotspotRegions());
+    QCOMPARE(form->List1[0].size(), regions::HotspotCount);
+    QCOMPARE(form->List1[0][72], u"21"_s);
+    QCOMPARE(form->List1[1].size(), regions::RegionCount);
+    QCOMPARE(form->List1[2].size(), regions::RegionCount);
+    for (int n = 0; n < regions::RegionCount; ++n)
+        QCOMPARE(u"Област "_s + form->List1[1][n] + u" е с "_s + form->List1[2][n], sentenceOf(n));
 }
 
 void MapFormTest::entryThatNamesNoRegionChangesNothing_data()
