@@ -136,6 +136,7 @@ private slots:
     void everyEventLeavesTheBoxAsTheModelSays();
     void buttonsHeldTogether_data();
     void buttonsHeldTogether();
+    void inputMethodCannotWriteIntoTheBox();
 
 private:
     QPoint randomPoint();
@@ -530,6 +531,30 @@ void MonkeyTest::buttonsHeldTogether()
     }
     const QString expected = clicked < 0 ? taskText : sentenceOf(clicked);
     QVERIFY2(text == expected, qPrintable(u"the box holds \"%1\", not \"%2\""_s.arg(text.left(40), expected.left(40))));
+}
+
+// An input method (IBus, fcitx, or the dead keys of the X11 compose table) sends its text
+// to the focused control when the control says it takes such text. The box must refuse
+// it, as it refuses typing.
+void MonkeyTest::inputMethodCannotWriteIntoTheBox()
+{
+    MapForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto *box = form.findChild<QPlainTextEdit *>(u"Text1(0)"_s);
+    QVERIFY(box);
+    QCOMPARE(QGuiApplication::focusObject(), box);
+    const QString taskText = box->toPlainText();
+
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QCoreApplication::sendEvent(box, &query);
+    if (query.value(Qt::ImEnabled).toBool()) {
+        QInputMethodEvent commit;
+        commit.setCommitString(u"á"_s);
+        QCoreApplication::sendEvent(box, &commit);
+    }
+    QVERIFY2(box->toPlainText() == taskText,
+             qPrintable(u"the box takes input-method text: it begins \"%1\""_s.arg(box->toPlainText().left(20))));
 }
 
 } // namespace
