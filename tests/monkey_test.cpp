@@ -7,7 +7,6 @@
 #include "hotspots.h"
 #include "mapform.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
