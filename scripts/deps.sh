@@ -12,6 +12,7 @@ build_packages=(
 test_packages=(
     libgtest-dev
     xvfb xfwm4 dbus-daemon x11-utils xdotool wmctrl   # the window under a real X server and window manager
+    strace valgrind clang libclang-rt-14-dev   # the quiet run, memory checks and fuzzing
 )
 
 packages=("${build_packages[@]}")

@@ -7,3 +7,15 @@ scripts/deps.sh test
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+
+# "scripts/test.sh quick" stops here. Otherwise every test runs once more in a build with
+# AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, where any report fails
+# the test, and the fuzz targets run for half a minute each.
+[[ "${1:-}" == quick ]] && exit 0
+export UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS="suppressions=$PWD/cmake/lsan.supp"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOBLASTI_SANITIZE=ON
+cmake --build build-asan
+ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+cmake -S tests/fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++
+cmake --build build-fuzz
+ctest --test-dir build-fuzz --output-on-failure -j 2

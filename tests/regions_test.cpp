@@ -241,7 +241,14 @@ INSTANTIATE_TEST_SUITE_P(Conversion, RoundedWholeNumberTest, testing::Values(
     NumberCase{"", std::nullopt}, NumberCase{"   ", std::nullopt}, NumberCase{"abc", std::nullopt},
     NumberCase{"3abc", std::nullopt}, NumberCase{"1,5", std::nullopt}, NumberCase{"0x1A", std::nullopt},
     NumberCase{"+-3", std::nullopt}, NumberCase{"--3", std::nullopt}, NumberCase{"+", std::nullopt},
-    NumberCase{"nan", std::nullopt}, NumberCase{"inf", std::nullopt}, NumberCase{"-inf", std::nullopt}),
+    NumberCase{"nan", std::nullopt}, NumberCase{"inf", std::nullopt}, NumberCase{"-inf", std::nullopt},
+    // Exactly read: just above a half is no tie, however far down the difference lies.
+    NumberCase{"2.50000000000000000001", 3}, NumberCase{"-2.50000000000000000001", -3},
+    NumberCase{"9902.500000000000000000000005458137", 9903}, NumberCase{"0.49999999999999999999", 0},
+    NumberCase{"1e-400", 0}, NumberCase{"0e999999999999999999999", 0}, NumberCase{"1e99999999999999999999", std::nullopt},
+    NumberCase{"25e-1", 2}, NumberCase{"35E-1", 4}, NumberCase{"0.0265e3", 26}, NumberCase{".5", 0},
+    NumberCase{"5.", 5}, NumberCase{"0000000000000000000000000000000026", 26}, NumberCase{"1e", std::nullopt},
+    NumberCase{".", std::nullopt}, NumberCase{"2 6", std::nullopt}, NumberCase{"-", std::nullopt}),
     [](const auto &info) { return "Text" + std::to_string(info.index); });
 
 } // namespace
