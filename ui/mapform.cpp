@@ -1,12 +1,12 @@
 #include "mapform.h"
 
 #include "catalogue.h"
+#include "informationbox.h"
 #include "maphotspot.h"
 #include "screencentring.h"
 #include "wholenumber.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
 
 #include <ranges>
 
@@ -90,17 +90,9 @@ MapForm::MapForm(const QStringList &hotspotRegions, QWidget *parent)
     Label1->setForegroundRole(QPalette::ButtonText);
     fillBackground(Label1, QColor(255, 192, 128));
 
-    QPlainTextEdit *info = Text1[0] = new QPlainTextEdit(this);
+    InformationBox *info = Text1[0] = new InformationBox(this);
     info->setObjectName(u"Text1(0)"_s);
     info->setGeometry(8, 368, 505, 89);
-    info->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    info->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    info->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    info->setWordWrapMode(QTextOption::WordWrap);
-    // Read-only, yet with a caret that the keys move, and Tab passes the focus on.
-    info->setReadOnly(true);
-    info->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    info->setTabChangesFocus(true);
     info->setPlainText(TaskText.toString());
 
     const QPixmap map = mapPicture(devicePixelRatioF());

@@ -10,7 +10,7 @@
 #include <array>
 
 class QLabel;
-class QPlainTextEdit;
+class InformationBox;
 class MapHotspot;
 
 class MapForm : public QWidget
@@ -38,5 +38,5 @@ private:
     QLabel *Label1;
     QLabel *Picture1;
     std::array<MapHotspot *, regions::HotspotCount> Label2{};
-    std::array<QPlainTextEdit *, 1> Text1{};
+    std::array<InformationBox *, 1> Text1{};
 };

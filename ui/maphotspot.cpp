@@ -14,8 +14,14 @@ MapHotspot::MapHotspot(const QString &toolTip, QWidget *parent)
 void MapHotspot::mousePressEvent(QMouseEvent *event)
 {
     const Qt::MouseButton button = event->button();
-    if (pressedButton_ == Qt::NoButton && (button == Qt::LeftButton || button == Qt::RightButton)) {
-        pressedButton_ = button;
+    // A press with no other button held starts afresh: a release that never came here
+    // (taken by a menu, say) leaves nothing behind.
+    if (event->buttons() == button)
+        pressedButtons_ = Qt::NoButton;
+    // While one button is held every press comes here, wherever the pointer is; only a
+    // press on a point this hotspot owns can make its click.
+    if ((button == Qt::LeftButton || button == Qt::RightButton) && ownsPoint(event->position())) {
+        pressedButtons_ |= button;
         event->accept();
     } else {
         event->ignore();
@@ -24,11 +30,12 @@ void MapHotspot::mousePressEvent(QMouseEvent *event)
 
 void MapHotspot::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != pressedButton_ || pressedButton_ == Qt::NoButton) {
+    const Qt::MouseButton button = event->button();
+    if (!(pressedButtons_ & button)) {
         event->ignore();
         return;
     }
-    pressedButton_ = Qt::NoButton;
+    pressedButtons_ &= ~button;
     event->accept();
     if (ownsPoint(event->position()))
         emit clicked();
@@ -38,7 +45,7 @@ void MapHotspot::mouseReleaseEvent(QMouseEvent *event)
 // (QWidget would treat it as another press.)
 void MapHotspot::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    pressedButton_ = Qt::NoButton;
+    pressedButtons_ &= ~event->button();
     event->accept();
 }
 

@@ -23,5 +23,7 @@ protected:
 private:
     bool ownsPoint(QPointF position) const;
 
-    Qt::MouseButton pressedButton_ = Qt::NoButton;
+    // The primary and secondary buttons pressed on a point this hotspot owns and not yet
+    // released: each of them makes a click when it is released here.
+    Qt::MouseButtons pressedButtons_;
 };

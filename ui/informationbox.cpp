@@ -1,0 +1,30 @@
+#include "informationbox.h"
+
+#include <QInputMethodEvent>
+
+InformationBox::InformationBox(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWordWrapMode(QTextOption::WordWrap);
+    // Read-only, yet with a caret that the keys move, and Tab passes the focus on.
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setTabChangesFocus(true);
+}
+
+// A box whose caret the keys move tells input methods (IBus, fcitx, dead keys) that it
+// takes their text, and then inserts it even though it is read-only. It takes none.
+QVariant InformationBox::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImEnabled)
+        return false;
+    return QPlainTextEdit::inputMethodQuery(query);
+}
+
+void InformationBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    event->ignore();
+}

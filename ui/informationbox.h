@@ -1,0 +1,19 @@
+// The information box under the map: it shows the task text and then the sentence about
+// the region clicked last. The user can place the caret, select, scroll and copy, but
+// nothing the user does writes into it.
+#pragma once
+
+#include <QPlainTextEdit>
+
+class InformationBox : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit InformationBox(QWidget *parent);
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+protected:
+    void inputMethodEvent(QInputMethodEvent *event) override;
+};
