@@ -1,0 +1,140 @@
+#include "mapform.h"
+
+#include "catalogue.h"
+#include "maphotspot.h"
+#include "screencentring.h"
+#include "wholenumber.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include <ranges>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The task the program answers, as the information box shows it at start.
+constexpr QStringView TaskText =
+    u"Малко са областите, чийто граници могат да се изчертаят като права линия - пример "
+    u"Австралия, Египет. В общия случай хребет на планина или речно корито служат за "
+    u"определяне на граница между две области.\r\n"
+    u"Да се реализира проект, представящ междупредметни връзки между География и Информатика.\r\n"
+    u"Тема на проекта: География - карта на области.\r\n"
+    u"Да се изчертае или ползва безплатно изображение на областите в България. При събитие "
+    u"On-Click върху точка от изображението да се извеждат кратки данни за конкретната област.\r\n"
+    u"Прочетете допълнителна информация за площ, население (последното преоброяване), общини "
+    u"в отделните области.\r\n";
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QStringList regionTexts(std::string_view regions::Region::*text)
+{
+    QStringList texts;
+    texts.reserve(regions::RegionCount);
+    for (const regions::Region &region : regions::Regions)
+        texts.append(fromUtf8(region.*text));
+    return texts;
+}
+
+void fillBackground(QWidget *widget, QColor colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+// A thin fixed frame whose title bar has the system menu and the close box only.
+constexpr Qt::WindowFlags FrameFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                       | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+} // namespace
+
+MapForm::MapForm(const QStringList &hotspotRegions, QWidget *parent)
+    : QWidget(parent, FrameFlags),
+      List1{hotspotRegions, regionTexts(&regions::Region::name),
+            regionTexts(&regions::Region::description)}
+{
+    // The address is where pupils read more about area, population and municipalities.
+    setWindowTitle(u"www.nsi.bg География - области в България"_s);
+    setWindowIcon(QIcon(u":/assets/icon.png"_s));
+    setFixedSize(519, 464);
+    QFont font(u"Times New Roman"_s, 12);
+    font.setStyleHint(QFont::Serif);
+    setFont(font);
+    fillBackground(this, QColor(192, 192, 255));
+
+    // Siblings created later stack above earlier ones, so the controls are made from the
+    // bottom up: Label1, Text1(0), Picture1 (whose border covers Label1's last row).
+    Label1 = new QLabel(u"География - карта на области"_s, this);
+    Label1->setObjectName(u"Label1"_s);
+    Label1->setGeometry(64, 0, 385, 25);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setForegroundRole(QPalette::ButtonText);
+    fillBackground(Label1, QColor(255, 192, 128));
+
+    QPlainTextEdit *info = Text1[0] = new QPlainTextEdit(this);
+    info->setObjectName(u"Text1(0)"_s);
+    info->setGeometry(8, 368, 505, 89);
+    info->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    info->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    info->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    info->setWordWrapMode(QTextOption::WordWrap);
+    // Read-only, yet with a caret that the keys move, and Tab passes the focus on.
+    info->setReadOnly(true);
+    info->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    info->setTabChangesFocus(true);
+    info->setPlainText(TaskText.toString());
+
+    const QPixmap map(u":/assets/map.jpg"_s);
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName(u"Picture1"_s);
+    Picture1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Picture1->setPixmap(map);
+    const int border = Picture1->frameWidth();
+    Picture1->setGeometry(QRect(QPoint(8, 24), map.deviceIndependentSize().toSize()
+                                                    + QSize(2 * border, 2 * border)));
+    Picture1->setFocusPolicy(Qt::StrongFocus);
+
+    // The bottom of the stack first, as with the controls above.
+    for (const int i : regions::StackingOrder | std::views::reverse) {
+        const regions::Hotspot &hotspot = regions::Hotspots[static_cast<std::size_t>(i)];
+        MapHotspot *label = Label2[static_cast<std::size_t>(i)] =
+            new MapHotspot(fromUtf8(regions::HotspotToolTip(i)), Picture1);
+        label->setObjectName(u"Label2(%1)"_s.arg(i));
+        // Children of a framed control are placed from its outer edge.
+        label->setGeometry(border + hotspot.rect.left, border + hotspot.rect.top,
+                           hotspot.rect.width, hotspot.rect.height);
+        connect(label, &MapHotspot::clicked, this, [this, i] { Label2_Click(i); });
+    }
+
+    setTabOrder(info, Picture1);
+    info->setFocus();
+
+    centreOnScreen(this);
+}
+
+QStringList MapForm::builtInHotspotRegions()
+{
+    QStringList numbers;
+    numbers.reserve(regions::HotspotCount);
+    for (const regions::Hotspot &hotspot : regions::Hotspots)
+        numbers.append(QString::number(hotspot.region));
+    return numbers;
+}
+
+void MapForm::Label2_Click(int index)
+{
+    const auto region = regions::RoundedWholeNumber(List1[0].value(index).toStdString());
+    if (!region)
+        return;
+    const auto message = regions::RegionMessage(*region);
+    if (!message)
+        return;
+    Text1[0]->setPlainText(fromUtf8(*message));
+}

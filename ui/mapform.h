@@ -1,0 +1,42 @@
+// The program's one window: the map of Bulgaria's regions with its hotspots, a title
+// label and the information box under the map.
+#pragma once
+
+#include "hotspots.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QPlainTextEdit;
+class MapHotspot;
+
+class MapForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // hotspotRegions becomes List1(0): entry i is hotspot i's region number, written as
+    // decimal text. The built-in list comes from the hotspot table.
+    explicit MapForm(const QStringList &hotspotRegions = builtInHotspotRegions(),
+                     QWidget *parent = nullptr);
+
+    static QStringList builtInHotspotRegions();
+
+    // The window's data, fixed for its whole life and never shown: List1[0] the hotspots'
+    // region numbers, List1[1] the region names, List1[2] the region descriptions.
+    const std::array<QStringList, 3> List1;
+
+public slots:
+    // Writes the sentence about hotspot index's region into Text1(0), replacing its text.
+    // An entry of List1(0) that names no region changes nothing.
+    void Label2_Click(int index);
+
+private:
+    QLabel *Label1;
+    QLabel *Picture1;
+    std::array<MapHotspot *, regions::HotspotCount> Label2{};
+    std::array<QPlainTextEdit *, 1> Text1{};
+};

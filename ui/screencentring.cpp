@@ -1,0 +1,43 @@
+#include "screencentring.h"
+
+#include <QEvent>
+#include <QScreen>
+#include <QStyle>
+#include <QWidget>
+
+namespace {
+
+QPoint centredFramePosition(const QWidget *window)
+{
+    return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->frameGeometry().size(),
+                               window->screen()->availableGeometry())
+        .topLeft();
+}
+
+// The window manager frames a window only once it is shown; until then the frame's size
+// is unknown and the window is centred as if it had none. The first move that comes with
+// the frame centres it once more, frame included, and ends the watch.
+class FrameWatch : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Move && window->frameGeometry().size() != window->size()) {
+            window->removeEventFilter(this);
+            deleteLater();
+            window->move(centredFramePosition(window));
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void centreOnScreen(QWidget *window)
+{
+    window->move(centredFramePosition(window));
+    window->installEventFilter(new FrameWatch(window));
+}
