@@ -7,6 +7,7 @@ build_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev
     fonts-liberation2   # metric-compatible stand-in for Times New Roman, with Cyrillic
+    libeigen3-dev libjpeg-dev   # the map generator's warp fit and its 4:4:4 JPEG writer
 )
 test_packages=(
     libgtest-dev

@@ -1,0 +1,61 @@
+#include "figures.h"
+
+#include <Eigen/Dense>
+
+#include <algorithm>
+#include <cmath>
+
+namespace mapgen {
+
+Honesty MeasureHonesty(const Warp &warp, const PlainFit &plain, const Atlas &atlas)
+{
+    // Four samples a pixel, each standing for a quarter of it.
+    constexpr double Step = 0.5;
+    Honesty h;
+    h.minScale = 1e9;
+    std::array<double, regions::RegionCount> area{};
+    const Eigen::Matrix2d flip = Eigen::Vector2d(1, -1).asDiagonal();
+    for (double y = Step / 2; y < regions::ImageHeight; y += Step)
+        for (double x = Step / 2; x < regions::ImageWidth; x += Step) {
+            const Eigen::Vector2d p(x, y);
+            const Eigen::Matrix2d relative = warp.jacobian(p) * flip / plain.kmPerPixel;
+            const double det = relative.determinant();
+            if (det <= 0) {
+                h.folds = true;
+                continue;
+            }
+            const int region = atlas.regionAt(warp(p));
+            if (region < 0)
+                continue;
+            area[std::size_t(region)] += Step * Step;
+            // The map is the warp's inverse: its stretches are the singular values' inverses.
+            const Eigen::Vector2d singular = Eigen::JacobiSVD<Eigen::Matrix2d>(relative).singularValues();
+            h.minScale = std::min(h.minScale, 1 / std::sqrt(det));
+            h.maxScale = std::max(h.maxScale, 1 / std::sqrt(det));
+            h.maxAnisotropy = std::max(h.maxAnisotropy, singular[0] / singular[1]);
+        }
+    double total = 0;
+    for (double a : area)
+        total += a;
+    for (int r = 0; r < regions::RegionCount; ++r) {
+        const std::size_t i = std::size_t(r);
+        h.share[i] = area[i] / total;
+        h.trueShare[i] = atlas.area(r) / atlas.landArea();
+        const double error = std::abs(h.share[i] / h.trueShare[i] - 1);
+        if (error > h.worstShareError)
+            h.worstShareError = error, h.worstShareRegion = r;
+    }
+    return h;
+}
+
+std::vector<int> RegionsUnderPixels(const Warp &warp, const Atlas &atlas)
+{
+    std::vector<int> shown;
+    shown.reserve(std::size_t(regions::ImageWidth) * regions::ImageHeight);
+    for (int y = 0; y < regions::ImageHeight; ++y)
+        for (int x = 0; x < regions::ImageWidth; ++x)
+            shown.push_back(atlas.regionAt(warp(Eigen::Vector2d(x + 0.5, y + 0.5))));
+    return shown;
+}
+
+} // namespace mapgen

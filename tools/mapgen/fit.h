@@ -1,0 +1,42 @@
+// Fitting the warp to the hotspots: every hotspot pixel should show the region that owns
+// it, while the map stays true to the country's shape and sizes.
+#pragma once
+
+#include "atlas.h"
+#include "warp.h"
+
+#include <vector>
+
+namespace mapgen {
+
+// A pixel of the picture and the region whose hotspot owns it.
+struct OwnedPixel {
+    Eigen::Vector2d centre;
+    int region;
+};
+
+// Every hotspot-owned pixel of the picture.
+std::vector<OwnedPixel> OwnedPixels();
+
+// The plain fit: the projection scaled and shifted onto the picture, north up, with no
+// bending. Its scale (km per pixel) is the yardstick for the bent fit's local scale.
+struct PlainFit {
+    double kmPerPixel;
+    Eigen::Vector2d offset; // the plane point at image point (0, 0)
+};
+PlainFit FitPlain(const Atlas &atlas, const std::vector<OwnedPixel> &pixels);
+
+// Bends the plain fit on a lattice of `spacing` pixels, within these limits to its
+// local scale and anisotropy and to the regions' shares of the land.
+struct BendLimits {
+    double minScale = 0.76, maxScale = 1.24; // the map's local scale over the plain fit's
+    double maxAnisotropy = 1.5;
+    double maxShareError = 0.11; // relative, for every region's share of the land
+};
+Warp FitBent(const PlainFit &plain, const Atlas &atlas, const std::vector<OwnedPixel> &pixels, double spacing,
+             const BendLimits &limits);
+
+// The plain fit as a warp on the same kind of lattice.
+Warp PlainWarp(const PlainFit &plain, double spacing);
+
+} // namespace mapgen

@@ -1,0 +1,12 @@
+// The program's icon: a hamburger, drawn on a 32-unit design grid at any size and
+// written as a palette image of at most 256 colours.
+#pragma once
+
+#include <QImage>
+
+namespace mapgen {
+
+// The icon, size × size pixels, Format_Indexed8 with a transparent background.
+QImage DrawIcon(int size);
+
+} // namespace mapgen

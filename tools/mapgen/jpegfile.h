@@ -1,0 +1,14 @@
+// Writing the map picture as a baseline JPEG with full colour resolution (4:4:4), which
+// Qt's own writer does not offer: it always halves the colour planes.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace mapgen {
+
+// Writes a baseline JFIF file of the given quality and dots per inch. Throws
+// std::runtime_error when the file cannot be written.
+void WriteJpeg(const QImage &image, const QString &path, int quality, int dotsPerInch);
+
+} // namespace mapgen

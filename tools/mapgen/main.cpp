@@ -1,0 +1,106 @@
+// mapgen: draws the map picture and the icon from the open geodata of Bulgaria.
+//
+//     mapgen GEODATA-FOLDER OUTPUT-FOLDER
+//
+// Projects the provinces, fits a smooth warp of them to the hotspot table, draws the
+// map at 1× and 2× and the icon at three sizes, and prints how well the map agrees with
+// the hotspots and how true it stays to the country.
+#include "agreement.h"
+#include "atlas.h"
+#include "figures.h"
+#include "fit.h"
+#include "geodata.h"
+#include "icon.h"
+#include "jpegfile.h"
+#include "projection.h"
+#include "scene.h"
+
+#include <QDir>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <exception>
+
+using namespace mapgen;
+
+namespace {
+
+constexpr double LatticeSpacing = 24; // pixels between the warp's control points
+constexpr int JpegQuality = 95;
+
+std::vector<Area> projected(std::vector<Area> areas)
+{
+    for (Area &area : areas)
+        for (Ring &ring : area.rings)
+            for (QPointF &point : ring)
+                point = Project(point);
+    return areas;
+}
+
+void printAgreement(const char *what, const mappicture::Agreement &a)
+{
+    std::printf("%-22s all %.1f %%, worst region %.1f %% (%d), worst hotspot %.1f %% (%d)\n", what, 100 * a.overall,
+                100 * a.region[std::size_t(a.worstRegion)], a.worstRegion, 100 * a.hotspot[std::size_t(a.worstHotspot)],
+                a.worstHotspot);
+}
+
+void printHonesty(const Honesty &h)
+{
+    std::printf("folds: %s; local scale %.2f to %.2f of the plain fit; anisotropy at most %.2f\n", h.folds ? "YES" : "none",
+                h.minScale, h.maxScale, h.maxAnisotropy);
+    std::printf("region shares of the land, drawn / true:");
+    for (int r = 0; r < regions::RegionCount; ++r)
+        std::printf("%s %d: %.2f/%.2f %%", r % 6 ? "," : "\n   ", r, 100 * h.share[std::size_t(r)], 100 * h.trueShare[std::size_t(r)]);
+    std::printf("\nworst share error %.1f %% (region %d)\n", 100 * h.worstShareError, h.worstShareRegion);
+    std::printf("sizes drawn: София %.2f %% > Бургас %.2f %% > Благоевград %.2f %%: %s\n", 100 * h.share[21], 100 * h.share[1],
+                100 * h.share[0], h.share[21] > h.share[1] && h.share[1] > h.share[0] ? "kept" : "BROKEN");
+}
+
+void writeImage(const QImage &image, const QString &path)
+{
+    if (!image.save(path))
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // The tool draws into images only and never needs a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: mapgen GEODATA-FOLDER OUTPUT-FOLDER\n");
+        return 2;
+    }
+    try {
+        const QString output = QString::fromLocal8Bit(argv[2]);
+        QDir().mkpath(output);
+        const GeoData data = LoadGeoData(QString::fromLocal8Bit(argv[1]));
+        const Atlas atlas(projected(data.provinces));
+        const std::vector<OwnedPixel> pixels = OwnedPixels();
+
+        const PlainFit plain = FitPlain(atlas, pixels);
+        std::printf("plain fit: %.4f km per pixel\n", plain.kmPerPixel);
+        const Warp plainWarp = PlainWarp(plain, LatticeSpacing);
+        printAgreement("plain fit, geometry:", mappicture::MeasureAgreement(RegionsUnderPixels(plainWarp, atlas)));
+
+        const Warp warp = FitBent(plain, atlas, pixels, LatticeSpacing, BendLimits{});
+        printAgreement("warped, geometry:", mappicture::MeasureAgreement(RegionsUnderPixels(warp, atlas)));
+        printHonesty(MeasureHonesty(warp, plain, atlas));
+
+        const Scene scene = BuildScene(data, atlas, warp);
+        const QString map = output + "/map.jpg";
+        WriteJpeg(Render(scene, 1), map, JpegQuality, 96);
+        WriteJpeg(Render(scene, 2), output + "/map@2x.jpg", JpegQuality, 192);
+        printAgreement("map.jpg as drawn:", mappicture::MeasureAgreement(mappicture::ClassifyPixels(QImage(map))));
+
+        writeImage(DrawIcon(32), output + "/icon.png");
+        writeImage(DrawIcon(64), output + "/icon-64.png");
+        writeImage(DrawIcon(128), output + "/icon-128.png");
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "mapgen: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

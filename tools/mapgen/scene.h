@@ -1,0 +1,40 @@
+// The map laid out in picture pixels: the geodata carried through the projection and the
+// fitted warp, with the town labels placed. Drawn at any scale from the same geometry.
+#pragma once
+
+#include "atlas.h"
+#include "geodata.h"
+#include "labels.h"
+#include "warp.h"
+
+#include <QImage>
+#include <QPainterPath>
+
+#include <vector>
+
+namespace mapgen {
+
+struct Scene {
+    struct Fill {
+        int region;
+        QPainterPath path;
+    };
+    std::vector<Fill> fills;          // one per province
+    QPainterPath land;                // the whole country
+    QPainterPath provinceBorders;     // province outlines, the country's outline among them
+    QPainterPath municipalBorders;    // municipality outlines
+    std::vector<QPointF> centres;     // dots of the province centres
+    std::vector<QPointF> towns;       // dots of the other towns
+    std::vector<PlacedLabel> labels;  // names of the province centres
+};
+
+// The font of the labels at the picture's own size, 1×.
+QFont LabelFont(double scale);
+
+// Carries the geodata onto the picture by the warp's inverse.
+Scene BuildScene(const GeoData &data, const Atlas &atlas, const Warp &warp);
+
+// The picture at `scale` times 500 × 329.
+QImage Render(const Scene &scene, int scale);
+
+} // namespace mapgen
