@@ -11,6 +11,8 @@ build_packages=(
 )
 test_packages=(
     libgtest-dev
+    desktop-file-utils appstream dpkg-dev file   # checks of the install and the Debian package
+    libbenchmark-dev libxcb1-dev xvfb            # bench/ and its start-up script
 )
 
 packages=("${build_packages[@]}")
