@@ -11,8 +11,9 @@ build_packages=(
 )
 test_packages=(
     libgtest-dev
+    xvfb openbox x11-utils xdotool wmctrl   # the window under a real X server and window manager
     desktop-file-utils appstream dpkg-dev file   # checks of the install and the Debian package
-    libbenchmark-dev libxcb1-dev xvfb            # bench/ and its start-up script
+    libbenchmark-dev libxcb1-dev                 # bench/ and its start-up script
 )
 
 packages=("${build_packages[@]}")

@@ -14,7 +14,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The task the program answers, as the information box shows it at start.
+// The task the program answers, as the information box shows it at start: five lines, each
+// ending in CR LF. The box keeps each line as a paragraph of its own and gives its text
+// back with LF line ends.
 constexpr QStringView TaskText =
     u"Малко са областите, чийто граници могат да се изчертаят като права линия - пример "
     u"Австралия, Египет. В общия случай хребет на планина или речно корито служат за "
@@ -38,6 +40,17 @@ QStringList regionTexts(std::string_view regions::Region::*text)
     for (const regions::Region &region : regions::Regions)
         texts.append(fromUtf8(region.*text));
     return texts;
+}
+
+// The map at the screen's density: on a high-density screen the double-size picture keeps
+// it sharp. Either is 500 × 329 in the window's own pixels.
+QPixmap mapPicture(qreal devicePixelRatio)
+{
+    if (devicePixelRatio <= 1)
+        return QPixmap(u":/assets/map.jpg"_s);
+    QPixmap sharp(u":/assets/map@2x.jpg"_s);
+    sharp.setDevicePixelRatio(2);
+    return sharp;
 }
 
 void fillBackground(QWidget *widget, QColor colour)
@@ -90,7 +103,7 @@ MapForm::MapForm(const QStringList &hotspotRegions, QWidget *parent)
     info->setTabChangesFocus(true);
     info->setPlainText(TaskText.toString());
 
-    const QPixmap map(u":/assets/map.jpg"_s);
+    const QPixmap map = mapPicture(devicePixelRatioF());
     Picture1 = new QLabel(this);
     Picture1->setObjectName(u"Picture1"_s);
     Picture1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
@@ -99,6 +112,7 @@ MapForm::MapForm(const QStringList &hotspotRegions, QWidget *parent)
     const int border = Picture1->frameWidth();
     Picture1->setGeometry(QRect(QPoint(8, 24), map.deviceIndependentSize().toSize()
                                                     + QSize(2 * border, 2 * border)));
+    // Second in the tab order, after the box; Label1 and the hotspots take no focus.
     Picture1->setFocusPolicy(Qt::StrongFocus);
 
     // The bottom of the stack first, as with the controls above.

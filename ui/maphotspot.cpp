@@ -38,6 +38,7 @@ void MapHotspot::mouseReleaseEvent(QMouseEvent *event)
 // (QWidget would treat it as another press.)
 void MapHotspot::mouseDoubleClickEvent(QMouseEvent *event)
 {
+    pressedButton_ = Qt::NoButton;
     event->accept();
 }
 
