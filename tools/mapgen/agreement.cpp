@@ -9,9 +9,9 @@
 namespace mappicture {
 namespace {
 
-// A pixel this close to a fill (Euclidean, in RGB) is taken as that fill; the picture's
-// compression stays well within it, and the fills lie farther apart.
-constexpr int ClearDistance = 14;
+// A pixel this close to a fill (Euclidean, in RGB) may be taken as that fill; the
+// picture's compression stays well within it, and the fills lie much farther apart.
+constexpr int ClearDistance = 10;
 
 int squared(int v) { return v * v; }
 
@@ -21,8 +21,8 @@ std::vector<int> ClassifyPixels(const QImage &picture)
 {
     const QImage image = picture.convertToFormat(QImage::Format_RGB32);
     const int width = regions::ImageWidth, height = regions::ImageHeight;
-    std::vector<int> shown(std::size_t(width) * height, -1);
-    std::deque<int> frontier;
+    // The fill nearest to each pixel's colour, where one is near.
+    std::vector<int> nearest(std::size_t(width) * height, -1);
     for (int y = 0; y < std::min(height, image.height()); ++y)
         for (int x = 0; x < std::min(width, image.width()); ++x) {
             const QRgb pixel = image.pixel(x, y);
@@ -34,8 +34,22 @@ std::vector<int> ClassifyPixels(const QImage &picture)
                 if (distance < bestDistance)
                     best = r, bestDistance = distance;
             }
-            if (bestDistance <= squared(ClearDistance)) {
-                shown[std::size_t(y) * width + x] = best;
+            if (bestDistance <= squared(ClearDistance))
+                nearest[std::size_t(y) * width + x] = best;
+        }
+    // A pixel is clearly a fill when its eight neighbours are near the same fill too: the
+    // soft edge of a line or a letter may pass for another fill, but never three pixels wide.
+    std::vector<int> shown(nearest.size(), -1);
+    std::deque<int> frontier;
+    for (int y = 1; y + 1 < height; ++y)
+        for (int x = 1; x + 1 < width; ++x) {
+            const int fill = nearest[std::size_t(y) * width + x];
+            bool clear = fill >= 0;
+            for (int dy = -1; dy <= 1 && clear; ++dy)
+                for (int dx = -1; dx <= 1 && clear; ++dx)
+                    clear = nearest[std::size_t(y + dy) * width + x + dx] == fill;
+            if (clear) {
+                shown[std::size_t(y) * width + x] = fill;
                 frontier.push_back(y * width + x);
             }
         }

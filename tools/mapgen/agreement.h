@@ -12,9 +12,9 @@
 
 namespace mappicture {
 
-// The region every pixel shows: the one whose fill is nearest in colour where a fill is
-// near, elsewhere (lines, dots, labels, shadow, background) the region of the nearest
-// pixel that is clearly a fill; -1 where no pixel is. Row by row, 500 × 329.
+// The region every pixel shows: the one whose fill it clearly is, or else (lines, dots,
+// labels, shadow, background) the region of the nearest pixel that clearly is a fill;
+// -1 where no pixel is. Row by row, 500 × 329.
 std::vector<int> ClassifyPixels(const QImage &picture);
 
 struct Agreement {

@@ -6,17 +6,15 @@
 namespace mappicture {
 namespace {
 
-struct Lab {
-    double l, a, b;
-};
-
 double linear(std::uint8_t channel)
 {
     const double c = channel / 255.0;
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
-Lab toLab(Rgb colour)
+} // namespace
+
+Lab ToLab(Rgb colour)
 {
     const double r = linear(colour.r), g = linear(colour.g), b = linear(colour.b);
     const double x = (0.4124564 * r + 0.3575761 * g + 0.1804375 * b) / 0.95047;
@@ -26,15 +24,16 @@ Lab toLab(Rgb colour)
     return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
 }
 
+namespace {
+
 double degrees(double radians) { return radians * 180 / std::numbers::pi; }
 double radians(double degrees) { return degrees * std::numbers::pi / 180; }
 
 } // namespace
 
 // Sharma, Wu and Dalal's formulation, with kL = kC = kH = 1.
-double Ciede2000(Rgb first, Rgb second)
+double Ciede2000(Lab p, Lab q)
 {
-    const Lab p = toLab(first), q = toLab(second);
     const double meanChroma = (std::hypot(p.a, p.b) + std::hypot(q.a, q.b)) / 2;
     const double c7 = std::pow(meanChroma, 7);
     const double g = 0.5 * (1 - std::sqrt(c7 / (c7 + std::pow(25.0, 7))));

@@ -5,6 +5,14 @@
 
 namespace mappicture {
 
-double Ciede2000(Rgb a, Rgb b);
+struct Lab {
+    double l, a, b;
+};
+
+// CIELAB under D65 of an sRGB colour.
+Lab ToLab(Rgb colour);
+
+double Ciede2000(Lab first, Lab second);
+inline double Ciede2000(Rgb first, Rgb second) { return Ciede2000(ToLab(first), ToLab(second)); }
 
 } // namespace mappicture

@@ -2,8 +2,8 @@
 
 #include "hotspots.h"
 
-#include <Eigen/Cholesky>
 #include <Eigen/Dense>
+#include <Eigen/SparseCholesky>
 
 #include <algorithm>
 #include <cmath>
@@ -16,9 +16,18 @@ constexpr double InsideKm = 0.8;
 
 // The hotspots are rough rectangles: a pixel far from its region pulls less and less, so
 // that a corner laid over the neighbour cannot drag the map out of shape. The fit starts
-// lenient and grows strict.
+// lenient on the coarse lattice (the first two reaches) and ends strict on the fine one.
 constexpr std::array<double, 3> ReachKm{16, 8, 4};
-constexpr int IterationsPerReach = 12;
+constexpr int IterationsPerReach = 8;
+
+// Then rounds at the last reach in which every hotspot that shows its region on less than
+// WeakHotspot of its pixels counts WeakBoost times as much again.
+constexpr int EmphasisRounds = 2;
+constexpr double WeakHotspot = 0.75;
+constexpr double WeakBoost = 2;
+
+// A pixel weighs (mean hotspot size / its hotspot's size) to this power.
+constexpr double SmallHotspotEmphasis = 0.8;
 
 struct PixelTerm {
     double excess; // km outside the wanted depth inside the region; 0 when deep enough
@@ -38,27 +47,37 @@ double robustCost(double e, double reach) { return 0.5 * reach * reach * std::lo
 double robustWeight(double e, double reach) { return 1 / (1 + e * e / (reach * reach)); }
 
 // Levenberg–Marquardt on a problem that gives its cost and its Gauss–Newton normal
-// equations at any parameter vector.
+// equations at any parameter vector; the damping follows Nielsen's rule.
 template <typename Problem>
 void minimise(Problem &problem, Eigen::VectorXd &theta, int iterations)
 {
-    double damping = 1e-3;
+    double damping = 1e-3, growth = 2;
     for (int iteration = 0; iteration < iterations; ++iteration) {
         Eigen::MatrixXd hessian;
         Eigen::VectorXd gradient;
         const double cost = problem.linearise(theta, hessian, gradient);
-        const Eigen::VectorXd diagonal = hessian.diagonal().cwiseMax(1e-9);
+        // The lattice couples only nearby control points: the equations are sparse, and
+        // damping changes their diagonal only.
+        Eigen::SparseMatrix<double> equations = hessian.sparseView();
+        Eigen::SparseMatrix<double> scaling(equations.rows(), equations.cols());
+        scaling.setIdentity();
+        scaling.diagonal() = hessian.diagonal().cwiseMax(1e-9);
+        Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> solver;
+        solver.analyzePattern(equations + scaling);
         for (int attempt = 0; attempt < 12; ++attempt) {
-            Eigen::MatrixXd damped = hessian;
-            damped.diagonal() += damping * diagonal;
-            const Eigen::VectorXd step = damped.ldlt().solve(-gradient);
+            solver.factorize(equations + damping * scaling);
+            const Eigen::VectorXd step = solver.solve(-gradient);
             const Eigen::VectorXd trial = theta + step;
-            if (problem.cost(trial) < cost) {
+            const double predicted = -(gradient.dot(step) + 0.5 * step.dot(hessian * step));
+            const double gain = (cost - problem.cost(trial)) / predicted;
+            if (predicted > 0 && gain > 0) {
                 theta = trial;
-                damping = std::max(damping / 3, 1e-7);
+                damping *= std::max(1.0 / 3, 1 - std::pow(2 * gain - 1, 3));
+                growth = 2;
                 break;
             }
-            damping *= 4;
+            damping *= growth;
+            growth *= 2;
         }
         problem.accepted(theta);
     }
@@ -79,7 +98,7 @@ struct PlainProblem {
     {
         double sum = 0;
         for (const OwnedPixel &pixel : pixels)
-            sum += robustCost(pixelTerm(atlas, pixel, map(t, pixel.centre)).excess, reach);
+            sum += pixel.weight * robustCost(pixelTerm(atlas, pixel, map(t, pixel.centre)).excess, reach);
         return sum;
     }
     double linearise(const Eigen::VectorXd &t, Eigen::MatrixXd &hessian, Eigen::VectorXd &gradient) const
@@ -91,10 +110,10 @@ struct PlainProblem {
             const PixelTerm term = pixelTerm(atlas, pixel, map(t, pixel.centre));
             if (term.excess <= 0)
                 continue;
-            sum += robustCost(term.excess, reach);
+            sum += pixel.weight * robustCost(term.excess, reach);
             const Eigen::Vector3d row(term.gradient.x() * pixel.centre.x() - term.gradient.y() * pixel.centre.y(),
                                       term.gradient.x(), term.gradient.y());
-            const double w = robustWeight(term.excess, reach);
+            const double w = pixel.weight * robustWeight(term.excess, reach);
             hessian += w * row * row.transpose();
             gradient += w * term.excess * row;
         }
@@ -104,11 +123,6 @@ struct PlainProblem {
 };
 
 // --- The bent fit ---------------------------------------------------------------------------------
-
-// One piece of the picture whose local scale and anisotropy are held within limits.
-struct ShapeSample {
-    Warp::Influence influence;
-};
 
 // A stretch of land, a few raster cells, whose image area adds to its region's.
 struct LandSample {
@@ -127,18 +141,33 @@ public:
             pixelInfluence_.push_back(warp.influence(pixel.centre));
         for (int y = 0; y <= regions::ImageHeight; y += ShapeStep)
             for (int x = 0; x <= regions::ImageWidth; x += ShapeStep)
-                shapes_.push_back({warp.influence(Eigen::Vector2d(x, y))});
+                shapes_.push_back(warp.influence(Eigen::Vector2d(x, y)));
         for (const Atlas::Sample &sample : atlas.landSamples(LandStep)) {
             const Eigen::Vector2d guess((sample.q.x() - plain.offset.x()) / plain.kmPerPixel,
                                         (plain.offset.y() - sample.q.y()) / plain.kmPerPixel);
             land_.push_back({sample.q, sample.region, warp.inverse(sample.q, guess)});
         }
         for (int r = 0; r < regions::RegionCount; ++r)
-            trueShare_[std::size_t(r)] = atlas.area(r) / atlas.landArea();
+            trueArea_[std::size_t(r)] = atlas.area(r);
         buildSmoothness();
     }
 
     void setReach(double reach) { reach_ = reach; }
+
+    // Raises the weight of every hotspot whose region the warp shows on too few of its pixels.
+    void emphasiseWeakHotspots()
+    {
+        std::array<int, regions::HotspotCount> owned{}, shown{};
+        for (const OwnedPixel &pixel : pixels_) {
+            ++owned[std::size_t(pixel.hotspot)];
+            shown[std::size_t(pixel.hotspot)] += atlas_.regionAt(warp_(pixel.centre)) == pixel.region;
+        }
+        for (OwnedPixel &pixel : pixels_) {
+            const std::size_t h = std::size_t(pixel.hotspot);
+            if (shown[h] < WeakHotspot * owned[h])
+                pixel.weight *= WeakBoost;
+        }
+    }
 
     double cost(const Eigen::VectorXd &theta) { return evaluate(theta, nullptr, nullptr); }
     double linearise(const Eigen::VectorXd &theta, Eigen::MatrixXd &hessian, Eigen::VectorXd &gradient)
@@ -147,31 +176,30 @@ public:
     }
     void accepted(const Eigen::VectorXd &theta)
     {
-        warp_.controls() = theta;
+        warp_.controls() = theta.head(warp_.controls().size());
         for (LandSample &sample : land_)
             sample.p = warp_.inverse(sample.q, sample.p);
     }
 
 private:
-    static constexpr int ShapeStep = 4; // pixels between shape samples
+    static constexpr int ShapeStep = 4; // pixels between the points whose shape is held
     static constexpr int LandStep = 4;  // raster cells between land samples
     static constexpr double ShapeWeight = 2e5;
     static constexpr double ShareWeight = 2e6;
-    static constexpr double SmoothWeight = 30;
+    static constexpr double LandSampleArea = LandStep * LandStep * Atlas::CellKm * Atlas::CellKm; // km²
+    static constexpr double SmoothWeight = 0.5, SmoothSpacing = 16;
 
     // Second differences of the control points along rows, columns and diagonals: zero
     // for a plain fit, large where the lattice bends sharply.
     void buildSmoothness()
     {
-        const int n = static_cast<int>(warp_.controls().size());
-        std::vector<Eigen::VectorXd> rows;
+        const int n = static_cast<int>(warp_.controls().size()) + 1;
+        std::vector<Eigen::Triplet<double>> entries;
+        int row = 0;
         const auto add = [&](std::initializer_list<std::pair<int, double>> terms) {
-            for (int axis = 0; axis < 2; ++axis) {
-                Eigen::VectorXd row = Eigen::VectorXd::Zero(n);
+            for (int axis = 0; axis < 2; ++axis, ++row)
                 for (const auto &[point, factor] : terms)
-                    row[2 * point + axis] += factor;
-                rows.push_back(row);
-            }
+                    entries.emplace_back(row, 2 * point + axis, factor);
         };
         const int columns = warp_.columns(), lattice = warp_.rows();
         for (int j = 0; j < lattice; ++j)
@@ -184,10 +212,11 @@ private:
                 if (i + 1 < columns && j + 1 < lattice)
                     add({{at(0, 0), M_SQRT2}, {at(1, 0), -M_SQRT2}, {at(0, 1), -M_SQRT2}, {at(1, 1), M_SQRT2}});
             }
-        smoothness_ = Eigen::MatrixXd::Zero(n, n);
-        for (const Eigen::VectorXd &row : rows)
-            smoothness_.selfadjointView<Eigen::Lower>().rankUpdate(row, SmoothWeight);
-        smoothness_ = smoothness_.selfadjointView<Eigen::Lower>();
+        Eigen::SparseMatrix<double> differences(row, n);
+        differences.setFromTriplets(entries.begin(), entries.end());
+        // Second differences shrink with the square of the spacing; the weight makes up for it.
+        const double weight = SmoothWeight * std::pow(SmoothSpacing / warp_.spacing(), 2);
+        smoothness_ = weight * Eigen::SparseMatrix<double>(differences.transpose() * differences);
     }
 
     static Eigen::Matrix2d jacobian(const Warp::Influence &in, const Eigen::VectorXd &theta)
@@ -217,14 +246,15 @@ private:
                + std::max(0.0, logAnisotropy - std::log(limits_.maxAnisotropy));
     }
 
+    // The cost at theta; with the Gauss–Newton Hessian and the gradient of it on request.
     double evaluate(const Eigen::VectorXd &theta, Eigen::MatrixXd *hessian, Eigen::VectorXd *gradient)
     {
-        const int n = static_cast<int>(theta.size());
+        const Eigen::VectorXd bending = smoothness_ * theta;
         if (hessian) {
-            *hessian = smoothness_;
-            *gradient = smoothness_ * theta;
+            *hessian = Eigen::MatrixXd(smoothness_);
+            *gradient = bending;
         }
-        double sum = 0.5 * theta.dot(smoothness_ * theta);
+        double sum = 0.5 * theta.dot(bending);
 
         for (std::size_t i = 0; i < pixels_.size(); ++i) {
             const Warp::Influence &in = pixelInfluence_[i];
@@ -234,10 +264,10 @@ private:
             const PixelTerm term = pixelTerm(atlas_, pixels_[i], q);
             if (term.excess <= 0)
                 continue;
-            sum += robustCost(term.excess, reach_);
+            sum += pixels_[i].weight * robustCost(term.excess, reach_);
             if (!hessian)
                 continue;
-            const double w = robustWeight(term.excess, reach_);
+            const double w = pixels_[i].weight * robustWeight(term.excess, reach_);
             const Eigen::Matrix2d outer = term.gradient * term.gradient.transpose();
             for (std::size_t k = 0; k < 16; ++k) {
                 gradient->segment<2>(2 * in.point[k]) += w * term.excess * in.weight[k] * term.gradient;
@@ -247,12 +277,12 @@ private:
         }
 
         const Eigen::Matrix2d flip = Eigen::Vector2d(1, -1).asDiagonal();
-        for (const ShapeSample &sample : shapes_) {
-            const Eigen::Matrix2d relative = jacobian(sample.influence, theta) * flip / kmPerPixel_;
+        for (const Warp::Influence &in : shapes_) {
+            const Eigen::Matrix2d relative = jacobian(in, theta) * flip / kmPerPixel_;
             const double excess = shapeExcess(relative);
             if (excess <= 0)
                 continue;
-            sum += ShapeWeight * excess * excess;
+            sum += 0.5 * ShapeWeight * excess * excess;
             if (!hessian || !std::isfinite(excess))
                 continue;
             // The excess by the entries of the relative derivative, numerically.
@@ -264,7 +294,6 @@ private:
                     dExcess(a, b) = (shapeExcess(moved) - excess) / 1e-6;
                 }
             // relative(a, 0) = Σ dx·c_a / kmPerPixel, relative(a, 1) = −Σ dy·c_a / kmPerPixel.
-            const Warp::Influence &in = sample.influence;
             std::array<int, 32> index;
             Eigen::Matrix<double, 32, 1> row;
             for (std::size_t k = 0; k < 16; ++k)
@@ -279,14 +308,16 @@ private:
             }
         }
 
-        sum += shareTerms(theta, hessian, gradient, n);
+        sum += shareTerms(theta, hessian, gradient);
         return sum;
     }
 
-    // Every region's share of the land in the picture, held near its true share; and the
-    // order of the three largest regions kept.
-    double shareTerms(const Eigen::VectorXd &theta, Eigen::MatrixXd *hessian, Eigen::VectorXd *gradient, int n)
+    // Every region's area in the picture, held near its true area at one common scale (a
+    // parameter of its own, the last); and the order of the three largest regions kept.
+    double shareTerms(const Eigen::VectorXd &theta, Eigen::MatrixXd *hessian, Eigen::VectorXd *gradient)
     {
+        const int n = static_cast<int>(theta.size());
+        const double logScale = theta[n - 1];
         std::array<double, regions::RegionCount> area{};
         std::vector<Eigen::VectorXd> dArea;
         if (hessian)
@@ -295,73 +326,68 @@ private:
             const Warp::Influence in = warp_.influence(sample.p);
             const Eigen::Matrix2d j = jacobian(in, theta);
             const double det = std::abs(j.determinant());
-            area[std::size_t(sample.region)] += 1 / det;
+            area[std::size_t(sample.region)] += LandSampleArea / det;
             if (!hessian)
                 continue;
-            // d(1/det) = −d(det)/det²; det = j00·j11 − j01·j10.
+            // d(1/det) = −d(det)/det², with det = j00·j11 − j01·j10.
             Eigen::VectorXd &d = dArea[std::size_t(sample.region)];
             const double sign = j.determinant() > 0 ? 1 : -1;
             for (std::size_t k = 0; k < 16; ++k) {
                 const int x = 2 * in.point[k], y = x + 1;
-                d[x] += -sign * (in.dx[k] * j(1, 1) - in.dy[k] * j(1, 0)) / (det * det);
-                d[y] += -sign * (j(0, 0) * in.dy[k] - j(0, 1) * in.dx[k]) / (det * det);
+                d[x] -= LandSampleArea * sign * (in.dx[k] * j(1, 1) - in.dy[k] * j(1, 0)) / (det * det);
+                d[y] -= LandSampleArea * sign * (j(0, 0) * in.dy[k] - j(0, 1) * in.dx[k]) / (det * det);
             }
-        }
-        double total = 0;
-        for (double a : area)
-            total += a;
-        Eigen::VectorXd dTotal;
-        if (hessian) {
-            dTotal = Eigen::VectorXd::Zero(n);
-            for (const Eigen::VectorXd &d : dArea)
-                dTotal += d;
         }
         double sum = 0;
-        const auto penalise = [&](double excess, const Eigen::VectorXd *dExcess) {
+        // Holds log(area of a) − log(area of b) within [lower, upper]; with no b, against
+        // a's true area at the common scale.
+        const auto bound = [&](int a, int b, double lower, double upper) {
+            const double reference = b >= 0 ? std::log(area[std::size_t(b)]) : std::log(trueArea_[std::size_t(a)]) + logScale;
+            const double value = std::log(area[std::size_t(a)]) - reference;
+            const double excess = std::max(value - upper, lower - value);
             if (excess <= 0)
                 return;
-            sum += ShareWeight * excess * excess;
-            if (hessian) {
-                *gradient += ShareWeight * excess * *dExcess;
-                hessian->selfadjointView<Eigen::Lower>().rankUpdate(*dExcess, ShareWeight);
-            }
-        };
-        const auto logRatioGradient = [&](int a, const Eigen::VectorXd &dB, double b) -> Eigen::VectorXd {
-            return dArea[std::size_t(a)] / area[std::size_t(a)] - dB / b;
+            sum += 0.5 * ShareWeight * excess * excess;
+            if (!hessian)
+                return;
+            Eigen::VectorXd d = dArea[std::size_t(a)] / area[std::size_t(a)];
+            if (b >= 0)
+                d -= dArea[std::size_t(b)] / area[std::size_t(b)];
+            else
+                d[n - 1] -= 1;
+            if (value < lower)
+                d = -d;
+            *gradient += ShareWeight * excess * d;
+            // d touches only the control points near the regions involved.
+            std::vector<int> touched;
+            for (int i = 0; i < n; ++i)
+                if (d[i] != 0)
+                    touched.push_back(i);
+            for (int i : touched)
+                for (int j : touched)
+                    (*hessian)(i, j) += ShareWeight * d[i] * d[j];
         };
         const double limit = std::log1p(limits_.maxShareError);
-        for (int r = 0; r < regions::RegionCount; ++r) {
-            const double logError = std::log(area[std::size_t(r)] / total / trueShare_[std::size_t(r)]);
-            Eigen::VectorXd d;
-            if (hessian)
-                d = logRatioGradient(r, dTotal, total) * (logError > 0 ? 1 : -1);
-            penalise(std::abs(logError) - limit, hessian ? &d : nullptr);
-        }
+        for (int r = 0; r < regions::RegionCount; ++r)
+            bound(r, -1, -limit, limit);
         // Larger regions stay larger, by a clear margin: София, Бургас, Благоевград.
-        const std::array<std::pair<int, int>, 2> order{{{21, 1}, {1, 0}}};
-        for (const auto &[larger, smaller] : order) {
-            const double excess = std::log(area[std::size_t(smaller)] / area[std::size_t(larger)]) + 0.03;
-            Eigen::VectorXd d;
-            if (hessian)
-                d = -logRatioGradient(larger, dArea[std::size_t(smaller)], area[std::size_t(smaller)]);
-            penalise(excess, hessian ? &d : nullptr);
-        }
-        if (hessian)
-            *hessian = hessian->selfadjointView<Eigen::Lower>();
+        const double unbounded = std::numeric_limits<double>::lowest();
+        bound(1, 21, unbounded, -0.03);
+        bound(0, 1, unbounded, -0.03);
         return sum;
     }
 
     const Atlas &atlas_;
-    const std::vector<OwnedPixel> &pixels_;
+    std::vector<OwnedPixel> pixels_;
     Warp &warp_;
     BendLimits limits_;
     double kmPerPixel_;
     double reach_ = ReachKm[0];
     std::vector<Warp::Influence> pixelInfluence_;
-    std::vector<ShapeSample> shapes_;
+    std::vector<Warp::Influence> shapes_; // points whose local shape is held within the limits
     std::vector<LandSample> land_;
-    std::array<double, regions::RegionCount> trueShare_{};
-    Eigen::MatrixXd smoothness_;
+    std::array<double, regions::RegionCount> trueArea_{};
+    Eigen::SparseMatrix<double> smoothness_;
 };
 
 } // namespace
@@ -369,10 +395,16 @@ private:
 std::vector<OwnedPixel> OwnedPixels()
 {
     std::vector<OwnedPixel> pixels;
+    std::array<int, regions::HotspotCount> owned{};
     for (int y = 0; y < regions::ImageHeight; ++y)
         for (int x = 0; x < regions::ImageWidth; ++x)
-            if (const std::optional<int> hotspot = regions::HotspotAt(x, y))
-                pixels.push_back({{x + 0.5, y + 0.5}, regions::Hotspots[std::size_t(*hotspot)].region});
+            if (const std::optional<int> hotspot = regions::HotspotAt(x, y)) {
+                pixels.push_back({{x + 0.5, y + 0.5}, *hotspot, regions::Hotspots[std::size_t(*hotspot)].region, 1});
+                ++owned[std::size_t(*hotspot)];
+            }
+    const double mean = double(pixels.size()) / regions::HotspotCount;
+    for (OwnedPixel &pixel : pixels)
+        pixel.weight = std::pow(mean / owned[std::size_t(pixel.hotspot)], SmallHotspotEmphasis);
     return pixels;
 }
 
@@ -405,14 +437,30 @@ Warp PlainWarp(const PlainFit &plain, double spacing)
 Warp FitBent(const PlainFit &plain, const Atlas &atlas, const std::vector<OwnedPixel> &pixels, double spacing,
              const BendLimits &limits)
 {
-    Warp warp = PlainWarp(plain, spacing);
-    BentProblem problem(plain, atlas, pixels, warp, limits);
-    Eigen::VectorXd theta = warp.controls();
-    for (double reach : ReachKm) {
-        problem.setReach(reach);
-        minimise(problem, theta, IterationsPerReach);
+    // Coarse to fine: the broad bends on a lattice twice as wide, then the details.
+    Warp warp = PlainWarp(plain, 2 * spacing);
+    // The control points, then the common scale of areas: pixels² per km².
+    Eigen::VectorXd theta(warp.controls().size() + 1);
+    theta << warp.controls(), -2 * std::log(plain.kmPerPixel);
+    {
+        BentProblem coarse(plain, atlas, pixels, warp, limits);
+        for (double reach : {ReachKm[0], ReachKm[1]}) {
+            coarse.setReach(reach);
+            minimise(coarse, theta, IterationsPerReach);
+        }
     }
-    warp.controls() = theta;
+    const double areaScale = theta[theta.size() - 1];
+    warp = warp.refined();
+    theta.resize(warp.controls().size() + 1);
+    theta << warp.controls(), areaScale;
+    BentProblem fine(plain, atlas, pixels, warp, limits);
+    fine.setReach(ReachKm[2]);
+    minimise(fine, theta, IterationsPerReach);
+    for (int round = 0; round < EmphasisRounds; ++round) {
+        fine.emphasiseWeakHotspots();
+        minimise(fine, theta, IterationsPerReach);
+    }
+    warp.controls() = theta.head(warp.controls().size());
     return warp;
 }
 

@@ -9,13 +9,16 @@
 
 namespace mapgen {
 
-// A pixel of the picture and the region whose hotspot owns it.
+// A pixel of the picture, the region whose hotspot owns it, and how much it counts.
 struct OwnedPixel {
     Eigen::Vector2d centre;
+    int hotspot;
     int region;
+    double weight;
 };
 
-// Every hotspot-owned pixel of the picture.
+// Every hotspot-owned pixel of the picture. Pixels of small hotspots weigh more, so
+// that the fit does not give up a small hotspot for a few pixels of a large one.
 std::vector<OwnedPixel> OwnedPixels();
 
 // The plain fit: the projection scaled and shifted onto the picture, north up, with no
@@ -26,8 +29,9 @@ struct PlainFit {
 };
 PlainFit FitPlain(const Atlas &atlas, const std::vector<OwnedPixel> &pixels);
 
-// Bends the plain fit on a lattice of `spacing` pixels, within these limits to its
-// local scale and anisotropy and to the regions' shares of the land.
+// Bends the plain fit, first on a lattice twice as wide and then on one of `spacing`
+// pixels, within these limits to its local scale and anisotropy and to the regions'
+// areas (all at one common scale).
 struct BendLimits {
     double minScale = 0.76, maxScale = 1.24; // the map's local scale over the plain fit's
     double maxAnisotropy = 1.5;

@@ -42,7 +42,7 @@ std::vector<Candidate> candidates(const LabelRequest &request, const QFontMetric
             {a.x() - DotGap - width + 1, a.y() + DotGap - 2},
         };
         for (std::size_t c = 0; c < corners.size(); ++c)
-            result.push_back({texts[t], QRectF(corners[c], QSizeF(width, height)), 0.15 * double(c) + 0.6 * double(t)});
+            result.push_back({texts[t], QRectF(corners[c], QSizeF(width, height)), 0.15 * double(c) + 0.4 * double(t)});
     }
     return result;
 }
@@ -62,7 +62,7 @@ double groundCost(const QRectF &box, int region, const RegionLookup &regionAt)
     for (double y = box.top(); y <= box.bottom() + 1e-9; y += 1.0)
         for (double x = box.left(); x <= box.right() + 1e-9; x += 1.0) {
             const int shown = regionAt(QPointF(x, y));
-            cost += shown < 0 ? 40 : shown != region ? 4 : 0;
+            cost += shown < 0 ? 60 : shown != region ? 10 : 0;
             ++samples;
         }
     return cost / samples;

@@ -25,7 +25,7 @@ using namespace mapgen;
 
 namespace {
 
-constexpr double LatticeSpacing = 24; // pixels between the warp's control points
+constexpr double LatticeSpacing = 16; // pixels between the warp's control points
 constexpr int JpegQuality = 95;
 
 std::vector<Area> projected(std::vector<Area> areas)
@@ -42,6 +42,18 @@ void printAgreement(const char *what, const mappicture::Agreement &a)
     std::printf("%-22s all %.1f %%, worst region %.1f %% (%d), worst hotspot %.1f %% (%d)\n", what, 100 * a.overall,
                 100 * a.region[std::size_t(a.worstRegion)], a.worstRegion, 100 * a.hotspot[std::size_t(a.worstHotspot)],
                 a.worstHotspot);
+}
+
+void printRegions(const mappicture::Agreement &a)
+{
+    std::printf("by region:");
+    for (int r = 0; r < regions::RegionCount; ++r)
+        std::printf("%s %d: %.1f", r % 9 ? "," : "\n   ", r, 100 * a.region[std::size_t(r)]);
+    std::printf("\nhotspots under 80 %%:");
+    for (int h = 0; h < regions::HotspotCount; ++h)
+        if (a.hotspot[std::size_t(h)] < 0.8)
+            std::printf(" %d: %.1f", h, 100 * a.hotspot[std::size_t(h)]);
+    std::printf("\n");
 }
 
 void printHonesty(const Honesty &h)
@@ -93,7 +105,9 @@ int main(int argc, char *argv[])
         const QString map = output + "/map.jpg";
         WriteJpeg(Render(scene, 1), map, JpegQuality, 96);
         WriteJpeg(Render(scene, 2), output + "/map@2x.jpg", JpegQuality, 192);
-        printAgreement("map.jpg as drawn:", mappicture::MeasureAgreement(mappicture::ClassifyPixels(QImage(map))));
+        const mappicture::Agreement drawn = mappicture::MeasureAgreement(mappicture::ClassifyPixels(QImage(map)));
+        printAgreement("map.jpg as drawn:", drawn);
+        printRegions(drawn);
 
         writeImage(DrawIcon(32), output + "/icon.png");
         writeImage(DrawIcon(64), output + "/icon-64.png");

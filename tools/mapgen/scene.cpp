@@ -6,9 +6,12 @@
 #include "hotspots.h"
 
 #include <Eigen/LU>
+#include <QFontInfo>
 #include <QPainter>
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace mapgen {
 namespace {
@@ -19,12 +22,26 @@ constexpr double MaxEdgeKm = 1.0;
 
 const QColor ShadowColour(38, 44, 56);
 const QColor ProvinceBorderColour(48, 48, 56);
-const QColor MunicipalBorderColour(60, 60, 70, 120);
+const QColor MunicipalBorderColour(60, 60, 70, 95);
 const QColor DotColour(20, 20, 28);
+const QColor TownDotColour(50, 50, 60, 170);
 const QColor TextColour(16, 16, 24);
-const QColor HaloColour(255, 255, 255, 190);
+const QColor HaloColour(255, 255, 255, 215);
 
 QColor toQColor(mappicture::Rgb c) { return QColor(c.r, c.g, c.b); }
+
+// Labels are set in Liberation Sans (Debian's fonts-liberation2), named exactly so that
+// every machine draws the same letters.
+const char *const LabelFamily = "Liberation Sans";
+
+// The labels' font at `scale` times the picture's own size.
+QFont labelFont(int scale)
+{
+    QFont font(LabelFamily);
+    font.setPixelSize(8 * scale);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
 
 class Mapper {
 public:
@@ -71,14 +88,6 @@ private:
 
 } // namespace
 
-QFont LabelFont(double scale)
-{
-    QFont font("Liberation Sans");
-    font.setPixelSize(static_cast<int>(std::lround(8 * scale)));
-    font.setStyleStrategy(QFont::PreferAntialias);
-    return font;
-}
-
 Scene BuildScene(const GeoData &data, const Atlas &atlas, const Warp &warp)
 {
     const Mapper map(warp);
@@ -109,7 +118,10 @@ Scene BuildScene(const GeoData &data, const Atlas &atlas, const Warp &warp)
             return -1;
         return atlas.regionAt(warp(Eigen::Vector2d(p.x(), p.y())));
     };
-    scene.labels = PlaceLabels(requests, LabelFont(1), scene.centres, regionAt);
+    const QFont font = labelFont(1);
+    if (QFontInfo(font).family() != LabelFamily)
+        throw std::runtime_error(std::string("the font ") + LabelFamily + " is not installed");
+    scene.labels = PlaceLabels(requests, font, scene.centres, regionAt);
     return scene;
 }
 
@@ -138,16 +150,17 @@ QImage Render(const Scene &scene, int scale)
     painter.drawPath(scene.provinceBorders);
 
     painter.setPen(Qt::NoPen);
-    painter.setBrush(DotColour);
+    painter.setBrush(TownDotColour);
     for (const QPointF &town : scene.towns)
-        painter.drawEllipse(town, 0.7, 0.7);
+        painter.drawEllipse(town, 0.6, 0.6);
+    painter.setBrush(DotColour);
     painter.setPen(QPen(Qt::white, 0.6));
     for (const QPointF &centre : scene.centres)
         painter.drawEllipse(centre, 1.6, 1.6);
 
     // Labels in device pixels, so that the text is drawn from a font of its real size.
     painter.resetTransform();
-    painter.setFont(LabelFont(scale));
+    painter.setFont(labelFont(scale));
     for (const PlacedLabel &label : scene.labels) {
         const QRectF box(label.box.topLeft() * scale, label.box.size() * scale);
         painter.setPen(HaloColour);

@@ -28,10 +28,8 @@ struct Scene {
     std::vector<PlacedLabel> labels;  // names of the province centres
 };
 
-// The font of the labels at the picture's own size, 1×.
-QFont LabelFont(double scale);
-
-// Carries the geodata onto the picture by the warp's inverse.
+// Carries the geodata onto the picture by the warp's inverse and places the labels.
+// Throws std::runtime_error when the labels' font is not installed.
 Scene BuildScene(const GeoData &data, const Atlas &atlas, const Warp &warp);
 
 // The picture at `scale` times 500 × 329.

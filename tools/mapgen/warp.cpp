@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace mapgen {
 namespace {
@@ -20,7 +21,7 @@ void bspline(double t, std::array<double, 4> &w, std::array<double, 4> &dw)
 
 // Control point (i, j) sits at image point ((i - 1)·spacing, (j - 1)·spacing).
 Warp::Warp(int width, int height, double spacing)
-    : spacing_(spacing),
+    : width_(width), height_(height), spacing_(spacing),
       columns_(static_cast<int>(std::floor(width / spacing)) + 4),
       rows_(static_cast<int>(std::floor(height / spacing)) + 4),
       controls_(Eigen::VectorXd::Zero(2 * columns_ * rows_))
@@ -33,6 +34,38 @@ void Warp::setAffine(const Eigen::Matrix2d &linear, const Eigen::Vector2d &offse
     for (int j = 0; j < rows_; ++j)
         for (int i = 0; i < columns_; ++i)
             controls_.segment<2>(2 * pointIndex(i, j)) = linear * Eigen::Vector2d((i - 1) * spacing_, (j - 1) * spacing_) + offset;
+}
+
+// Control point i sits at (i − 1)·spacing; on the finer lattice, point 2i − 1 sits on it
+// and takes (c[i−1] + 6·c[i] + c[i+1]) / 8, point 2i halfway to the next and takes
+// (c[i] + c[i+1]) / 2. Rows first, then columns.
+Warp Warp::refined() const
+{
+    Warp fine(width_, height_, spacing_ / 2);
+    const auto subdivide = [](const auto &coarse, int count, int fineCount) {
+        std::vector<Eigen::Vector2d> result(static_cast<std::size_t>(fineCount));
+        for (int k = 0; k < fineCount; ++k) {
+            const int i = (k + 1) / 2;
+            const auto at = [&](int j) -> Eigen::Vector2d { return coarse(std::clamp(j, 0, count - 1)); };
+            result[std::size_t(k)] = k % 2 ? Eigen::Vector2d((at(i - 1) + 6 * at(i) + at(i + 1)) / 8)
+                                           : Eigen::Vector2d((at(i) + at(i + 1)) / 2);
+        }
+        return result;
+    };
+    std::vector<Eigen::Vector2d> rowsRefined(std::size_t(fine.columns_) * std::size_t(rows_));
+    for (int j = 0; j < rows_; ++j) {
+        const auto row = subdivide([&](int i) -> Eigen::Vector2d { return controls_.segment<2>(2 * pointIndex(i, j)); },
+                                   columns_, fine.columns_);
+        for (int i = 0; i < fine.columns_; ++i)
+            rowsRefined[std::size_t(j) * std::size_t(fine.columns_) + std::size_t(i)] = row[std::size_t(i)];
+    }
+    for (int i = 0; i < fine.columns_; ++i) {
+        const auto column = subdivide(
+            [&](int j) -> Eigen::Vector2d { return rowsRefined[std::size_t(j) * std::size_t(fine.columns_) + std::size_t(i)]; }, rows_, fine.rows_);
+        for (int j = 0; j < fine.rows_; ++j)
+            fine.controls_.segment<2>(2 * fine.pointIndex(i, j)) = column[std::size_t(j)];
+    }
+    return fine;
 }
 
 Warp::Influence Warp::influence(const Eigen::Vector2d &p) const

@@ -14,6 +14,11 @@ public:
     // A lattice with control points `spacing` pixels apart that covers width × height.
     Warp(int width, int height, double spacing);
 
+    double spacing() const { return spacing_; }
+
+    // The same warp on a lattice of half the spacing, exactly (B-spline subdivision).
+    Warp refined() const;
+
     // Sets every control point so that the warp is the affine map p ↦ linear·p + offset.
     void setAffine(const Eigen::Matrix2d &linear, const Eigen::Vector2d &offset);
 
@@ -41,6 +46,7 @@ public:
     const Eigen::VectorXd &controls() const { return controls_; }
 
 private:
+    int width_, height_;
     double spacing_;
     int columns_, rows_;
     Eigen::VectorXd controls_;

@@ -1,0 +1,370 @@
+// The committed map picture and icons, read as any program would read them: the map
+// agrees with the hotspots, its colours tell neighbours apart, and the files are what
+// the window expects (baseline JFIF at 96 dpi, full colour resolution; palette icons).
+#include "agreement.h"
+#include "colour.h"
+#include "palette.h"
+
+#include "catalogue.h"
+#include "hotspots.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+
+using namespace mappicture;
+
+namespace {
+
+QString asset(const char *name) { return QStringLiteral(ASSETS_DIR "/") + name; }
+
+QByteArray readAsset(const char *name)
+{
+    QFile file(asset(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+Rgb rgbAt(const QImage &image, int x, int y)
+{
+    const QRgb pixel = image.pixel(x, y);
+    return {std::uint8_t(qRed(pixel)), std::uint8_t(qGreen(pixel)), std::uint8_t(qBlue(pixel))};
+}
+
+// Pairs of regions, smaller number first, whose hotspots touch or overlap.
+std::set<std::pair<int, int>> touchingRegions()
+{
+    std::set<std::pair<int, int>> pairs;
+    for (const regions::Hotspot &a : regions::Hotspots)
+        for (const regions::Hotspot &b : regions::Hotspots) {
+            const regions::PixelRect &p = a.rect, &q = b.rect;
+            const bool touch = p.left <= q.left + q.width && q.left <= p.left + p.width && p.top <= q.top + q.height
+                               && q.top <= p.top + p.height;
+            if (touch && a.region < b.region)
+                pairs.emplace(a.region, b.region);
+        }
+    return pairs;
+}
+
+// --- Measuring agreement -------------------------------------------------------------------
+
+// A picture that shows every hotspot-owned pixel in its region's fill, and the background
+// elsewhere; hotspot `wrongHotspot` shows in the next region's fill instead.
+QImage paintedByHotspots(int wrongHotspot = -1)
+{
+    QImage image(regions::ImageWidth, regions::ImageHeight, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            Rgb c = Background;
+            if (const std::optional<int> h = regions::HotspotAt(x, y)) {
+                const int region = regions::Hotspots[std::size_t(*h)].region;
+                c = RegionFill[std::size_t(*h == wrongHotspot ? (region + 1) % regions::RegionCount : region)];
+            }
+            image.setPixel(x, y, qRgb(c.r, c.g, c.b));
+        }
+    return image;
+}
+
+TEST(Agreement, IsCompleteForAPicturePaintedByTheHotspots)
+{
+    const Agreement a = MeasureAgreement(ClassifyPixels(paintedByHotspots()));
+    EXPECT_DOUBLE_EQ(a.overall, 1);
+    for (double r : a.region)
+        EXPECT_DOUBLE_EQ(r, 1);
+}
+
+// Lines (dark) and their soft edges (a fill darkened, which may pass for another fill)
+// take the region of the nearest plain fill.
+TEST(Agreement, LinesAndTextTakeTheRegionAround)
+{
+    QImage image = paintedByHotspots();
+    for (int x = 0; x < image.width(); ++x)
+        for (int y : {100, 101, 200}) {
+            const QRgb p = image.pixel(x, y);
+            image.setPixel(x, y, y == 101 ? qRgb(qRed(p) * 3 / 4, qGreen(p) * 3 / 4, qBlue(p) * 3 / 4) : qRgb(30, 30, 30));
+        }
+    const Agreement a = MeasureAgreement(ClassifyPixels(image));
+    EXPECT_GT(a.overall, 0.998);
+}
+
+TEST(Agreement, FindsAHotspotShownInTheWrongRegion)
+{
+    const Agreement a = MeasureAgreement(ClassifyPixels(paintedByHotspots(44)));
+    EXPECT_EQ(a.worstHotspot, 44);
+    EXPECT_DOUBLE_EQ(a.hotspot[44], 0);
+    EXPECT_DOUBLE_EQ(a.hotspot[43], 1);
+    EXPECT_LT(a.region[22], 0.9); // Стара Загора
+    EXPECT_LT(a.overall, 1);
+}
+
+// --- Agreement with the hotspots -------------------------------------------------------
+
+class MapPicture : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        picture = new QImage(asset("map.jpg"));
+        shown = new std::vector<int>(ClassifyPixels(*picture));
+    }
+    static void TearDownTestSuite()
+    {
+        delete shown;
+        delete picture;
+    }
+    static QImage *picture;
+    static std::vector<int> *shown;
+};
+QImage *MapPicture::picture = nullptr;
+std::vector<int> *MapPicture::shown = nullptr;
+
+TEST_F(MapPicture, ShowsEveryRegionWhereItsHotspotsLie)
+{
+    ASSERT_EQ(picture->size(), QSize(regions::ImageWidth, regions::ImageHeight));
+    const Agreement agreement = MeasureAgreement(*shown);
+    EXPECT_GE(agreement.overall, 0.90);
+    for (int r = 0; r < regions::RegionCount; ++r)
+        EXPECT_GE(agreement.region[std::size_t(r)], 0.80) << regions::Regions[std::size_t(r)].name;
+    for (int h = 0; h < regions::HotspotCount; ++h)
+        EXPECT_GE(agreement.hotspot[std::size_t(h)], 0.60) << "hotspot " << h;
+}
+
+TEST_F(MapPicture, GreenMarginFillsTheCornersAndThePointTwoTwo)
+{
+    const int w = picture->width(), h = picture->height();
+    for (const auto &[x, y] : std::initializer_list<std::pair<int, int>>{
+             {2, 2}, {0, 0}, {4, 4}, {w - 1, 0}, {w - 5, 4}, {0, h - 1}, {4, h - 5}, {w - 1, h - 1}, {w - 5, h - 5}}) {
+        const Rgb c = rgbAt(*picture, x, y);
+        EXPECT_LE(std::abs(c.r - Background.r) + std::abs(c.g - Background.g) + std::abs(c.b - Background.b), 6)
+            << "at " << x << ", " << y;
+    }
+}
+
+// A wrong palette would leave regions without a single pixel of their fill.
+TEST_F(MapPicture, ShowsEveryFillPlainly)
+{
+    std::array<int, regions::RegionCount> clear{};
+    for (int y = 0; y < picture->height(); ++y)
+        for (int x = 0; x < picture->width(); ++x) {
+            const Rgb c = rgbAt(*picture, x, y);
+            for (int r = 0; r < regions::RegionCount; ++r) {
+                const Rgb f = RegionFill[std::size_t(r)];
+                clear[std::size_t(r)] += std::abs(c.r - f.r) + std::abs(c.g - f.g) + std::abs(c.b - f.b) <= 6;
+            }
+        }
+    for (int r = 0; r < regions::RegionCount; ++r)
+        EXPECT_GE(clear[std::size_t(r)], 500) << regions::Regions[std::size_t(r)].name;
+}
+
+// The double-size picture draws the same map: halved, it shows the same regions.
+TEST_F(MapPicture, DoubleSizePictureShowsTheSameMap)
+{
+    const QImage large(asset("map@2x.jpg"));
+    ASSERT_EQ(large.size(), QSize(2 * regions::ImageWidth, 2 * regions::ImageHeight));
+    const std::vector<int> halved = ClassifyPixels(large.scaled(picture->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    int owned = 0, same = 0;
+    for (int y = 0; y < regions::ImageHeight; ++y)
+        for (int x = 0; x < regions::ImageWidth; ++x)
+            if (regions::HotspotAt(x, y)) {
+                ++owned;
+                same += halved[std::size_t(y) * regions::ImageWidth + x] == (*shown)[std::size_t(y) * regions::ImageWidth + x];
+            }
+    EXPECT_GE(double(same) / owned, 0.97);
+}
+
+// --- Colours ---------------------------------------------------------------------------
+
+TEST(Palette, RegionsWhoseHotspotsTouchDifferClearly)
+{
+    const auto pairs = touchingRegions();
+    ASSERT_GE(pairs.size(), 50u);
+    for (const auto &[a, b] : pairs)
+        EXPECT_GE(Ciede2000(RegionFill[std::size_t(a)], RegionFill[std::size_t(b)]), 20)
+            << regions::Regions[std::size_t(a)].name << " / " << regions::Regions[std::size_t(b)].name;
+}
+
+TEST(Palette, EveryRegionHasAColourOfItsOwnFarFromTheBackground)
+{
+    for (int a = 0; a < regions::RegionCount; ++a) {
+        EXPECT_GE(Ciede2000(RegionFill[std::size_t(a)], Background), 25) << regions::Regions[std::size_t(a)].name;
+        for (int b = a + 1; b < regions::RegionCount; ++b)
+            EXPECT_GE(Ciede2000(RegionFill[std::size_t(a)], RegionFill[std::size_t(b)]), 5)
+                << regions::Regions[std::size_t(a)].name << " / " << regions::Regions[std::size_t(b)].name;
+    }
+}
+
+// Pairs from Sharma, Wu and Dalal's test data for CIEDE2000.
+struct ColourPair {
+    Lab first, second;
+    double difference;
+};
+
+class Ciede2000Data : public testing::TestWithParam<ColourPair> {};
+
+TEST_P(Ciede2000Data, MatchesThePublishedDifference)
+{
+    const ColourPair &p = GetParam();
+    EXPECT_NEAR(Ciede2000(p.first, p.second), p.difference, 1e-4);
+    EXPECT_NEAR(Ciede2000(p.second, p.first), p.difference, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sharma, Ciede2000Data,
+                         testing::Values(ColourPair{{50, 2.6772, -79.7751}, {50, 0, -82.7485}, 2.0425},
+                                         ColourPair{{50, 0, 0}, {50, -1, 2}, 2.3669},
+                                         ColourPair{{50, 2.49, -0.001}, {50, -2.49, 0.0011}, 7.2195},
+                                         ColourPair{{50, 2.5, 0}, {73, 25, -18}, 27.1492},
+                                         ColourPair{{60.2574, -34.0099, 36.2677}, {60.4626, -34.1751, 39.4387}, 1.2644},
+                                         ColourPair{{22.7233, 20.0904, -46.694}, {23.0331, 14.973, -42.5619}, 2.0373},
+                                         ColourPair{{2.0776, 0.0795, -1.135}, {0.9033, -0.0636, -0.5514}, 0.9082}));
+
+TEST(Ciede2000, SameColourDiffersByNothing)
+{
+    EXPECT_DOUBLE_EQ(Ciede2000(Background, Background), 0);
+    EXPECT_NEAR(ToLab({255, 255, 255}).l, 100, 1e-3);
+}
+
+// --- The JPEG files ----------------------------------------------------------------------
+
+// What the markers before the first scan say.
+struct JpegHeader {
+    bool jfif = false, baseline = false, otherFrame = false;
+    int densityUnit = -1, xDensity = 0, yDensity = 0;
+    int precision = 0, width = 0, height = 0;
+    std::vector<int> sampling; // per component, 0xHV
+    std::vector<int> luminanceTable; // table 0, in zig-zag order
+};
+
+JpegHeader readHeader(const QByteArray &file)
+{
+    JpegHeader header;
+    const auto byte = [&](qsizetype i) { return i < file.size() ? int(std::uint8_t(file[i])) : 0; };
+    const auto word = [&](qsizetype i) { return byte(i) << 8 | byte(i + 1); };
+    if (word(0) != 0xFFD8)
+        return header;
+    qsizetype at = 2;
+    while (at + 4 <= file.size() && byte(at) == 0xFF) {
+        const int marker = byte(at + 1), length = word(at + 2);
+        const qsizetype body = at + 4;
+        if (marker == 0xE0 && file.mid(body, 5) == QByteArray("JFIF\0", 5)) {
+            header.jfif = true;
+            header.densityUnit = byte(body + 7);
+            header.xDensity = word(body + 8);
+            header.yDensity = word(body + 10);
+        } else if (marker == 0xDB) {
+            for (qsizetype t = body; t < at + 2 + length;) {
+                const int precisionAndId = byte(t);
+                const int entrySize = precisionAndId >> 4 ? 2 : 1;
+                if ((precisionAndId & 15) == 0)
+                    for (int k = 0; k < 64; ++k)
+                        header.luminanceTable.push_back(entrySize == 2 ? word(t + 1 + 2 * k) : byte(t + 1 + k));
+                t += 1 + 64 * entrySize;
+            }
+        } else if (marker == 0xC0) {
+            header.baseline = true;
+            header.precision = byte(body);
+            header.height = word(body + 1);
+            header.width = word(body + 3);
+            for (int c = 0; c < byte(body + 5); ++c)
+                header.sampling.push_back(byte(body + 6 + 3 * c + 1));
+        } else if (marker >= 0xC1 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+            header.otherFrame = true;
+        } else if (marker == 0xDA) {
+            break;
+        }
+        at += 2 + length;
+    }
+    return header;
+}
+
+struct JpegCase {
+    const char *file;
+    int width, height, dotsPerInch;
+};
+
+class MapFile : public testing::TestWithParam<JpegCase> {};
+
+TEST_P(MapFile, IsABaselineJfifInFullColourResolution)
+{
+    const JpegCase &c = GetParam();
+    const JpegHeader header = readHeader(readAsset(c.file));
+    EXPECT_TRUE(header.jfif);
+    EXPECT_EQ(header.densityUnit, 1); // dots per inch
+    EXPECT_EQ(header.xDensity, c.dotsPerInch);
+    EXPECT_EQ(header.yDensity, c.dotsPerInch);
+    EXPECT_TRUE(header.baseline);
+    EXPECT_FALSE(header.otherFrame); // neither progressive nor anything else
+    EXPECT_EQ(header.precision, 8);
+    EXPECT_EQ(header.width, c.width);
+    EXPECT_EQ(header.height, c.height);
+    EXPECT_EQ(header.sampling, (std::vector<int>{0x11, 0x11, 0x11}));
+}
+
+// Quality 90 or more: no luminance step coarser than libjpeg's table scaled for 90.
+TEST_P(MapFile, IsCompressedAtQualityNinetyOrBetter)
+{
+    // The JPEG standard's luminance table, in the zig-zag order that files store it in.
+    static constexpr std::array<int, 64> standard{16, 11, 12, 14, 12, 10, 16, 14, 13, 14, 18, 17, 16, 19, 24, 40,
+                                                  26, 24, 22, 22, 24, 49, 35, 37, 29, 40, 58, 51, 61, 60, 57, 51,
+                                                  56, 55, 64, 72, 92, 78, 64, 68, 87, 69, 55, 56, 80, 109, 81, 87,
+                                                  95, 98, 103, 104, 103, 62, 77, 113, 121, 112, 100, 120, 92, 101, 103, 99};
+    const JpegHeader header = readHeader(readAsset(GetParam().file));
+    ASSERT_EQ(header.luminanceTable.size(), 64u);
+    for (std::size_t k = 0; k < 64; ++k)
+        EXPECT_LE(header.luminanceTable[k], std::max(1, (standard[k] * 20 + 50) / 100)) << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, MapFile,
+                         testing::Values(JpegCase{"map.jpg", 500, 329, 96}, JpegCase{"map@2x.jpg", 1000, 658, 192}),
+                         [](const testing::TestParamInfo<JpegCase> &info) { return info.index == 0 ? "Single" : "Double"; });
+
+// --- Icons ---------------------------------------------------------------------------------
+
+struct IconCase {
+    const char *file;
+    int size;
+};
+
+class Icon : public testing::TestWithParam<IconCase> {};
+
+TEST_P(Icon, IsAPalettePngOfAtMost256Colours)
+{
+    const IconCase &c = GetParam();
+    const QByteArray file = readAsset(c.file);
+    ASSERT_GE(file.size(), 33);
+    ASSERT_EQ(file.left(8), QByteArray("\x89PNG\r\n\x1a\n", 8));
+    ASSERT_EQ(file.mid(12, 4), QByteArray("IHDR"));
+    const auto word = [&](int i) { return int(std::uint8_t(file[i])) << 24 | int(std::uint8_t(file[i + 1])) << 16
+                                          | int(std::uint8_t(file[i + 2])) << 8 | int(std::uint8_t(file[i + 3])); };
+    EXPECT_EQ(word(16), c.size);
+    EXPECT_EQ(word(20), c.size);
+    EXPECT_EQ(int(file[25]), 3); // colour type: palette
+    EXPECT_LE(int(file[24]), 8); // bits per index
+
+    const QImage image(asset(c.file));
+    ASSERT_EQ(image.size(), QSize(c.size, c.size));
+    EXPECT_EQ(image.format(), QImage::Format_Indexed8);
+    EXPECT_LE(image.colorCount(), 256);
+    // A picture on a clear ground: transparent corners, a solid middle.
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(image.pixel(c.size - 1, c.size - 1)), 0);
+    EXPECT_EQ(qAlpha(image.pixel(c.size / 2, c.size / 2)), 255);
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, Icon,
+                         testing::Values(IconCase{"icon.png", 32}, IconCase{"icon-64.png", 64}, IconCase{"icon-128.png", 128}),
+                         [](const testing::TestParamInfo<IconCase> &info) { return "Size" + std::to_string(info.param.size); });
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv); // for Qt's image readers
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

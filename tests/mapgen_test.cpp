@@ -1,0 +1,146 @@
+// The map generator's geometry: the warp and its inverse, the projection and the
+// distance fields the fit pulls by.
+#include "atlas.h"
+#include "projection.h"
+#include "warp.h"
+
+#include <Eigen/Dense>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+using namespace mapgen;
+
+namespace {
+
+// A warp bent away from a plain fit, the same on every run.
+Warp bentWarp(double spacing)
+{
+    Warp warp(500, 329, spacing);
+    warp.setAffine(Eigen::Vector2d(1.03, -1.03).asDiagonal(), Eigen::Vector2d(-260, 170));
+    Eigen::VectorXd &c = warp.controls();
+    for (Eigen::Index k = 0; k < c.size(); ++k)
+        c[k] += 2.5 * std::sin(0.7 * double(k));
+    return warp;
+}
+
+const std::vector<Eigen::Vector2d> ImagePoints{{0, 0}, {0.5, 0.5}, {123.4, 56.7}, {250, 164.5}, {499.5, 328.5}, {377, 12}};
+
+TEST(Warp, ReproducesAnAffineMapExactly)
+{
+    Warp warp(500, 329, 16);
+    Eigen::Matrix2d linear;
+    linear << 1.1, 0.2, -0.3, -0.9;
+    const Eigen::Vector2d offset(-250, 160);
+    warp.setAffine(linear, offset);
+    for (const Eigen::Vector2d &p : ImagePoints) {
+        EXPECT_LT((warp(p) - (linear * p + offset)).norm(), 1e-9);
+        EXPECT_LT((warp.jacobian(p) - linear).norm(), 1e-9);
+    }
+}
+
+TEST(Warp, RefinedLatticeDrawsTheSameWarp)
+{
+    const Warp coarse = bentWarp(32);
+    const Warp fine = coarse.refined();
+    EXPECT_DOUBLE_EQ(fine.spacing(), 16);
+    for (const Eigen::Vector2d &p : ImagePoints) {
+        EXPECT_LT((fine(p) - coarse(p)).norm(), 1e-9) << p.transpose();
+        EXPECT_LT((fine.jacobian(p) - coarse.jacobian(p)).norm(), 1e-9) << p.transpose();
+    }
+}
+
+TEST(Warp, JacobianIsTheDerivative)
+{
+    const Warp warp = bentWarp(16);
+    const double h = 1e-5;
+    for (const Eigen::Vector2d &p : ImagePoints) {
+        Eigen::Matrix2d numeric;
+        numeric.col(0) = (warp(p + Eigen::Vector2d(h, 0)) - warp(p - Eigen::Vector2d(h, 0))) / (2 * h);
+        numeric.col(1) = (warp(p + Eigen::Vector2d(0, h)) - warp(p - Eigen::Vector2d(0, h))) / (2 * h);
+        EXPECT_LT((warp.jacobian(p) - numeric).norm(), 1e-6) << p.transpose();
+    }
+}
+
+TEST(Warp, InverseFindsThePointBack)
+{
+    const Warp warp = bentWarp(16);
+    for (const Eigen::Vector2d &p : ImagePoints) {
+        const Eigen::Vector2d found = warp.inverse(warp(p), Eigen::Vector2d(250, 165));
+        EXPECT_LT((found - p).norm(), 1e-6) << p.transpose();
+    }
+}
+
+// --- Projection --------------------------------------------------------------------------
+
+double greatCircleKm(QPointF a, QPointF b)
+{
+    const double d = std::numbers::pi / 180;
+    const double cosine = std::sin(a.y() * d) * std::sin(b.y() * d)
+                          + std::cos(a.y() * d) * std::cos(b.y() * d) * std::cos((a.x() - b.x()) * d);
+    return 6371.0 * std::acos(cosine);
+}
+
+TEST(Projection, KeepsDistancesAcrossTheCountry)
+{
+    const QPointF sofia(23.3219, 42.6977), varna(27.9147, 43.2141), vidin(22.8825, 43.9962), kardzhali(25.3788, 41.6500);
+    for (const auto &[a, b] : {std::pair{sofia, varna}, std::pair{vidin, kardzhali}, std::pair{sofia, kardzhali}}) {
+        const QPointF pa = Project(a), pb = Project(b);
+        const double projected = std::hypot(pa.x() - pb.x(), pa.y() - pb.y());
+        EXPECT_NEAR(projected / greatCircleKm(a, b), 1, 2e-3);
+    }
+}
+
+TEST(Projection, IsConformalAndNorthUp)
+{
+    const QPointF at(25.0, 42.5);
+    const double step = 1e-4;
+    const QPointF east = Project(at + QPointF(step, 0)) - Project(at);
+    const QPointF north = Project(at + QPointF(0, step)) - Project(at);
+    const double eastKm = std::hypot(east.x(), east.y()), northKm = std::hypot(north.x(), north.y());
+    // A degree of longitude is cos(latitude) as long as one of latitude, at any scale.
+    EXPECT_NEAR(eastKm / northKm, std::cos(42.5 * std::numbers::pi / 180), 1e-5);
+    EXPECT_NEAR(east.x() * north.x() + east.y() * north.y(), 0, 1e-4 * eastKm * northKm); // at right angles
+    EXPECT_GT(north.y(), 0);
+    EXPECT_GT(Project(QPointF(25.5, 43)).y(), Project(QPointF(25.5, 42)).y());
+    EXPECT_NEAR(Project(QPointF(25.5, 42 + 40.0 / 60)).x(), 0, 1e-9);
+}
+
+// --- Atlas ---------------------------------------------------------------------------------
+
+// Two provinces of one region side by side, 10 km squares, and a third region beside them.
+std::vector<Area> squares()
+{
+    const auto square = [](double left, double bottom, int region) {
+        return Area{"", region, {{{left, bottom}, {left + 10, bottom}, {left + 10, bottom + 10}, {left, bottom + 10}}}};
+    };
+    return {square(0, 0, 21), square(10, 0, 21), square(20, 0, 3)};
+}
+
+TEST(Atlas, MeasuresAreasAndKnowsRegions)
+{
+    const Atlas atlas(squares());
+    EXPECT_NEAR(atlas.area(21), 200, 4);
+    EXPECT_NEAR(atlas.area(3), 100, 3);
+    EXPECT_EQ(atlas.area(0), 0);
+    EXPECT_EQ(atlas.regionAt({5, 5}), 21);
+    EXPECT_EQ(atlas.regionAt({25, 5}), 3);
+    EXPECT_EQ(atlas.regionAt({-5, 5}), -1);
+}
+
+TEST(Atlas, SignedDistanceIsNegativeInsideAndPointsOutward)
+{
+    const Atlas atlas(squares());
+    Eigen::Vector2d gradient;
+    EXPECT_NEAR(atlas.signedDistance(21, {10, 5}, gradient), -5, Atlas::CellKm);
+    EXPECT_NEAR(atlas.signedDistance(21, {-3, 5}, gradient), 3, Atlas::CellKm);
+    EXPECT_LT(gradient.x(), -0.9); // farther out to the west
+    EXPECT_NEAR(atlas.signedDistance(3, {5.2, 5.2}, gradient), 14.8, Atlas::CellKm);
+    EXPECT_LT(gradient.x(), -0.9); // away from the region, to the west
+    // Far beyond the field's window the distance still grows straight.
+    EXPECT_NEAR(atlas.signedDistance(3, {25, 300}, gradient), 290, 2);
+}
+
+} // namespace
