@@ -5,13 +5,13 @@
 
 #include "geodata.h"
 
+#include "catalogue.h"
+
 #include <Eigen/Core>
 #include <QRectF>
 
 #include <array>
 #include <vector>
-
-#include "catalogue.h"
 
 namespace mapgen {
 

@@ -43,6 +43,7 @@ QFont labelFont(int scale)
     return font;
 }
 
+// Carries longitude and latitude onto the picture: the projection, then the warp's inverse.
 class Mapper {
 public:
     explicit Mapper(const Warp &warp) : warp_(warp), firstInverse_(warp.jacobian(Centre).inverse()) {}
