@@ -98,6 +98,8 @@ MapForm::MapForm(const QStringList &hotspotRegions, QWidget *parent)
     const QPixmap map = mapPicture(screen()->devicePixelRatio());
     Picture1 = new QLabel(this);
     Picture1->setObjectName(u"Picture1"_s);
+    // A screen reader names the map after the title above it.
+    Picture1->setAccessibleName(Label1->text());
     Picture1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Picture1->setPixmap(map);
