@@ -13,6 +13,8 @@ test_packages=(
     libgtest-dev
     xvfb xfwm4 dbus-daemon x11-utils xdotool wmctrl   # the window under a real X server and window manager
     strace valgrind clang libclang-rt-14-dev   # the quiet run, memory checks and fuzzing
+    desktop-file-utils appstream dpkg-dev file   # checks of the install and the Debian package
+    libbenchmark-dev libxcb1-dev                 # bench/ and its start-up script
 )
 
 packages=("${build_packages[@]}")

@@ -1,5 +1,6 @@
 #include "mapform.h"
 
+#include "builtinpictures.h"
 #include "catalogue.h"
 #include "informationbox.h"
 #include "maphotspot.h"
@@ -7,6 +8,7 @@
 #include "wholenumber.h"
 
 #include <QLabel>
+#include <QScreen>
 
 #include <ranges>
 
@@ -42,17 +44,6 @@ QStringList regionTexts(std::string_view regions::Region::*text)
     return texts;
 }
 
-// The map at the screen's density: on a high-density screen the double-size picture keeps
-// it sharp. Either is 500 × 329 in the window's own pixels.
-QPixmap mapPicture(qreal devicePixelRatio)
-{
-    if (devicePixelRatio <= 1)
-        return QPixmap(u":/assets/map.jpg"_s);
-    QPixmap sharp(u":/assets/map@2x.jpg"_s);
-    sharp.setDevicePixelRatio(2);
-    return sharp;
-}
-
 void fillBackground(QWidget *widget, QColor colour)
 {
     QPalette palette = widget->palette();
@@ -74,7 +65,7 @@ MapForm::MapForm(const QStringList &hotspotRegions, QWidget *parent)
 {
     // The address is where pupils read more about area, population and municipalities.
     setWindowTitle(u"www.nsi.bg География - области в България"_s);
-    setWindowIcon(QIcon(u":/assets/icon.png"_s));
+    setWindowIcon(programIcon());
     setFixedSize(519, 464);
     QFont font(u"Times New Roman"_s, 12);
     font.setStyleHint(QFont::Serif);
@@ -95,9 +86,12 @@ MapForm::MapForm(const QStringList &hotspotRegions, QWidget *parent)
     info->setGeometry(8, 368, 505, 89);
     info->setPlainText(TaskText.toString());
 
-    const QPixmap map = mapPicture(devicePixelRatioF());
+    // Made for the density of the screen the window opens on.
+    const QPixmap map = mapPicture(screen()->devicePixelRatio());
     Picture1 = new QLabel(this);
     Picture1->setObjectName(u"Picture1"_s);
+    // A screen reader names the map after the title above it.
+    Picture1->setAccessibleName(Label1->text());
     Picture1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Picture1->setPixmap(map);

@@ -8,6 +8,8 @@ MapHotspot::MapHotspot(const QString &toolTip, QWidget *parent)
     // No background, text or border of its own: only the map under it is seen.
     // The toolkit shows the tool-tip of the topmost hotspot under the pointer.
     setToolTip(toolTip);
+    // A screen reader names it after its region, as the tool-tip does.
+    setAccessibleName(toolTip);
     setFocusPolicy(Qt::NoFocus);
 }
 

@@ -1,0 +1,94 @@
+// What a screen reader learns about the map window through Qt's accessibility interface.
+#include "catalogue.h"
+#include "hotspots.h"
+#include "mapform.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class AccessibilityTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void hotspotIsNamedAfterItsRegion_data();
+    void hotspotIsNamedAfterItsRegion();
+    void mapIsNamedAfterTheTitle();
+    void informationBoxIsReadOnlyTextWithItsValue();
+
+private:
+    QAccessibleInterface *accessibleChild(const QString &objectName);
+
+    MapForm form;
+};
+
+void AccessibilityTest::initTestCase()
+{
+    // Without an assistive technology asking, Qt keeps accessibility switched off.
+    QAccessible::setActive(true);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+}
+
+QAccessibleInterface *AccessibilityTest::accessibleChild(const QString &objectName)
+{
+    auto *widget = form.findChild<QWidget *>(objectName);
+    return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+}
+
+void AccessibilityTest::hotspotIsNamedAfterItsRegion_data()
+{
+    QTest::addColumn<int>("hotspot");
+    for (int i = 0; i < regions::HotspotCount; ++i)
+        QTest::addRow("Label2(%d)", i) << i;
+}
+
+void AccessibilityTest::hotspotIsNamedAfterItsRegion()
+{
+    QFETCH(int, hotspot);
+    QAccessibleInterface *hotspotInterface = accessibleChild(u"Label2(%1)"_s.arg(hotspot));
+    QVERIFY(hotspotInterface);
+    const std::string_view name =
+        regions::Regions[static_cast<std::size_t>(regions::Hotspots[static_cast<std::size_t>(hotspot)].region)].name;
+    QCOMPARE(hotspotInterface->text(QAccessible::Name), QString::fromUtf8(name.data(), name.size()));
+    QVERIFY(!hotspotInterface->state().invisible);
+    // A reader walking the tree finds it under the map.
+    QCOMPARE(hotspotInterface->parent()->object()->objectName(), u"Picture1"_s);
+}
+
+void AccessibilityTest::mapIsNamedAfterTheTitle()
+{
+    QAccessibleInterface *map = accessibleChild(u"Picture1"_s);
+    QVERIFY(map);
+    QCOMPARE(map->text(QAccessible::Name), form.findChild<QLabel *>(u"Label1"_s)->text());
+    QCOMPARE(map->text(QAccessible::Name), u"География - карта на области"_s);
+    QCOMPARE(map->childCount(), regions::HotspotCount);
+}
+
+void AccessibilityTest::informationBoxIsReadOnlyTextWithItsValue()
+{
+    auto *info = form.findChild<QPlainTextEdit *>(u"Text1(0)"_s);
+    QAccessibleInterface *box = accessibleChild(u"Text1(0)"_s);
+    QVERIFY(info && box);
+    QCOMPARE(box->role(), QAccessible::EditableText);
+    QVERIFY(box->state().readOnly);
+    QVERIFY(box->state().multiLine);
+    QVERIFY(box->text(QAccessible::Value).startsWith(u"Малко са областите"_s));
+    QCOMPARE(box->text(QAccessible::Value), info->toPlainText());
+
+    // After a click the reader hears the sentence, through the text interface as well.
+    form.Label2_Click(0);
+    const QString sentence = u"Област Видин е с площ 3032.9 кв.км"_s;
+    QCOMPARE(box->text(QAccessible::Value), sentence);
+    QAccessibleTextInterface *text = box->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), sentence);
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"

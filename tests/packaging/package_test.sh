@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds the Debian package with CPack and checks that it holds exactly the files that
+# `cmake --install` puts in place, under /usr, and that it names what the program needs.
+# Usage: package_test.sh BUILD_DIR SCRATCH_DIR
+set -euo pipefail
+build=$1
+out=$2
+here=$(dirname "$0")
+
+rm -rf "$out"
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >/dev/null
+debs=("$out"/*.deb)
+[[ ${#debs[@]} -eq 1 ]] || { echo "expected one package, found: ${debs[*]}"; exit 1; }
+deb=${debs[0]}
+
+echo "files in $(basename "$deb"), against installed-files.txt under usr/:"
+diff <(dpkg-deb -c "$deb" | awk '$1 ~ /^-/ { sub(/^\.\//, "", $6); print $6 }' | LC_ALL=C sort) \
+     <(sed 's|^|usr/|' "$here/installed-files.txt" | LC_ALL=C sort)
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[[ $(field Package) == oblasti ]]
+depends=$(field Depends)
+echo "Depends: $depends"
+for needed in libqt6widgets6 fonts-liberation2; do
+    [[ ", $depends," == *", $needed"[\ ,]* ]] || { echo "Depends lacks $needed"; exit 1; }
+done
+echo "package holds the installed files"
