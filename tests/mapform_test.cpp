@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -91,6 +92,7 @@ private slots:
     void boxIgnoresEveryEdit_data();
     void boxIgnoresEveryEdit();
     void boxStillSelectsCopiesAndMovesTheCaret();
+    void wheelScrollsTheBoxButNeverZoomsIt();
 
     void clickWritesTheRegionSentence_data();
     void clickWritesTheRegionSentence();
@@ -373,6 +375,23 @@ void MapFormTest::boxStillSelectsCopiesAndMovesTheCaret()
     // The mouse places the caret too.
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->cursorRect(box->textCursor()).center());
     QVERIFY(!box->textCursor().hasSelection());
+    QCOMPARE(box->toPlainText(), TaskText);
+}
+
+void MapFormTest::wheelScrollsTheBoxButNeverZoomsIt()
+{
+    const QFont font = box->font();
+    QScrollBar *scroll = box->verticalScrollBar();
+    const QPoint at = box->viewport()->rect().center();
+    auto turnWheel = [&](Qt::KeyboardModifiers modifiers) {
+        QWheelEvent wheel(at, box->viewport()->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton,
+                          modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(box->viewport(), &wheel);
+    };
+    turnWheel(Qt::NoModifier);
+    QVERIFY(scroll->value() > 0);
+    turnWheel(Qt::ControlModifier);
+    QCOMPARE(box->font(), font);
     QCOMPARE(box->toPlainText(), TaskText);
 }
 

@@ -28,3 +28,10 @@ void InformationBox::inputMethodEvent(QInputMethodEvent *event)
 {
     event->ignore();
 }
+
+// The box keeps the window's font: with Ctrl held the wheel scrolls, as a read-only text
+// box would otherwise zoom its text.
+void InformationBox::wheelEvent(QWheelEvent *event)
+{
+    QAbstractScrollArea::wheelEvent(event);
+}

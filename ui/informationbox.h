@@ -16,4 +16,5 @@ public:
 
 protected:
     void inputMethodEvent(QInputMethodEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 };
