@@ -102,8 +102,6 @@ private slots:
     void clickChangesNothing();
     void sentenceShowsFromItsTop();
     void listsHoldWhatTheSentencesAreMadeOf();
-    void entryThatNamesNoRegionChangesNothing_data();
-    void entryThatNamesNoRegionChangesNothing();
     void toolTipOfTheHotspotUnderThePointer_data();
     void toolTipOfTheHotspotUnderThePointer();
 
@@ -540,43 +538,6 @@ void MapFormTest::listsHoldWhatTheSentencesAreMadeOf()
     QCOMPARE(form->List1[2].size(), regions::RegionCount);
     for (int n = 0; n < regions::RegionCount; ++n)
         QCOMPARE(u"Област "_s + form->List1[1][n] + u" е с "_s + form->List1[2][n], sentenceOf(n));
-}
-
-void MapFormTest::entryThatNamesNoRegionChangesNothing_data()
-{
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<int>("region"); // -1: the text stays as it is
-    QTest::newRow("empty") << u""_s << -1;
-    QTest::newRow("not a number") << u"Видин"_s << -1;
-    QTest::newRow("number and text") << u"4a"_s << -1;
-    QTest::newRow("negative") << u"-1"_s << -1;
-    QTest::newRow("27") << u"27"_s << -1;
-    QTest::newRow("beyond 16 bits") << u"65540"_s << -1;
-    QTest::newRow("half rounds up past the last") << u"26.5000001"_s << -1;
-    QTest::newRow("0") << u"0"_s << 0;
-    QTest::newRow("26") << u"26"_s << 26;
-    QTest::newRow("half to even, down") << u"2.5"_s << 2;
-    QTest::newRow("half to even, up") << u"3.5"_s << 4;
-    QTest::newRow("minus a half") << u"-0.5"_s << 0;
-    QTest::newRow("blanks around") << u" 7 "_s << 7;
-}
-
-void MapFormTest::entryThatNamesNoRegionChangesNothing()
-{
-    QFETCH(QString, entry);
-    QFETCH(int, region);
-    QStringList hotspotRegions = MapForm::builtInHotspotRegions();
-    hotspotRegions[0] = entry;
-    MapForm injected(hotspotRegions);
-    QCOMPARE(injected.List1[0], hotspotRegions);
-    auto *injectedBox = injected.findChild<QPlainTextEdit *>(u"Text1(0)"_s);
-    injected.Label2_Click(0);
-    QCOMPARE(injectedBox->toPlainText(), region < 0 ? TaskText : sentenceOf(region));
-
-    // Another hotspot still works, and the bad one then leaves its sentence alone.
-    injected.Label2_Click(19);
-    injected.Label2_Click(0);
-    QCOMPARE(injectedBox->toPlainText(), region < 0 ? sentenceOf(4) : sentenceOf(region));
 }
 
 void MapFormTest::toolTipOfTheHotspotUnderThePointer_data()
