@@ -12,12 +12,21 @@ work=$(mktemp -d)
 pids=()
 
 cleanup() {
-    local pid
+    local pid try
     for pid in "${pids[@]}"; do
-        kill -- "-$pid" 2>/dev/null || kill "$pid" 2>/dev/null || true
+        kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
-    rm -rf "$work"
+    # The window manager's session: the bus and the services it started (xfconfd writes
+    # its settings into the home as it goes), all gone before the home is removed.
+    if [[ -n ${wm_session:-} ]]; then
+        pkill -s "$wm_session" 2>/dev/null || true
+        for try in $(seq 50); do
+            pgrep -s "$wm_session" >/dev/null || break
+            sleep 0.1
+        done
+    fi
+    rm -rf "$work" || true
 }
 trap cleanup EXIT
 
@@ -48,10 +57,11 @@ eventually test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvf
 export DISPLAY=":$(head -n1 "$work/display")"
 
 mkdir -m 700 "$work/home" "$work/runtime"
-# xfwm4 reads its settings over a session bus of its own; setsid lets cleanup end the group.
+# xfwm4 reads its settings over a session bus of its own, in a session of its own that
+# cleanup ends whole.
 HOME="$work/home" setsid dbus-run-session -- xfwm4 --compositor=off --sm-client-disable \
     >"$work/wm.log" 2>&1 &
-pids+=($!)
+wm_session=$!
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 eventually wm_ready || fail "the window manager did not start: $(cat "$work/wm.log")"
 # The window manager may leave files in its own home; the program gets a home of its own.
