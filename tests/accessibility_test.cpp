@@ -2,6 +2,7 @@
 #include "catalogue.h"
 #include "hotspots.h"
 #include "mapform.h"
+#include "windowtesting.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -55,7 +56,7 @@ void AccessibilityTest::hotspotIsNamedAfterItsRegion()
     QVERIFY(hotspotInterface);
     const std::string_view name =
         regions::Regions[static_cast<std::size_t>(regions::Hotspots[static_cast<std::size_t>(hotspot)].region)].name;
-    QCOMPARE(hotspotInterface->text(QAccessible::Name), QString::fromUtf8(name.data(), name.size()));
+    QCOMPARE(hotspotInterface->text(QAccessible::Name), fromUtf8(name));
     QVERIFY(!hotspotInterface->state().invisible);
     // A reader walking the tree finds it under the map.
     QCOMPARE(hotspotInterface->parent()->object()->objectName(), u"Picture1"_s);
@@ -72,7 +73,7 @@ void AccessibilityTest::mapIsNamedAfterTheTitle()
 
 void AccessibilityTest::informationBoxIsReadOnlyTextWithItsValue()
 {
-    auto *info = form.findChild<QPlainTextEdit *>(u"Text1(0)"_s);
+    auto *info = infoBox(form);
     QAccessibleInterface *box = accessibleChild(u"Text1(0)"_s);
     QVERIFY(info && box);
     QCOMPARE(box->role(), QAccessible::EditableText);

@@ -4,6 +4,7 @@
 #include "catalogue.h"
 #include "hotspots.h"
 #include "mapform.h"
+#include "windowtesting.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
@@ -15,16 +16,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int Unchanged = -1;
-
-QString sentenceOf(int region)
-{
-    return QString::fromStdString(regions::RegionMessage(region).value());
-}
-
-QPlainTextEdit *infoBox(const MapForm &form)
-{
-    return form.findChild<QPlainTextEdit *>(u"Text1(0)"_s);
-}
 
 class BadDataTest : public QObject
 {

@@ -5,6 +5,7 @@
 #include "catalogue.h"
 #include "hotspots.h"
 #include "mapform.h"
+#include "windowtesting.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -26,7 +27,7 @@ private slots:
 private:
     qreal scale() const { return form.devicePixelRatioF(); }
     QLabel *picture() const { return form.findChild<QLabel *>(u"Picture1"_s); }
-    QPlainTextEdit *info() const { return form.findChild<QPlainTextEdit *>(u"Text1(0)"_s); }
+    QPlainTextEdit *info() const { return infoBox(form); }
     // The map image's origin in the window.
     QPoint imageOrigin() const { return picture()->mapTo(&form, picture()->contentsRect().topLeft()); }
     QImage imageShownOnScreen();
@@ -106,7 +107,7 @@ void HighDensityTest::hotspotOwnsTheLogicalPointsOfItsRectangle()
         QString expected = untouched;
         if (owner) {
             const int region = regions::Hotspots[static_cast<std::size_t>(*owner)].region;
-            expected = QString::fromStdString(*regions::RegionMessage(region));
+            expected = sentenceOf(region);
         }
         QVERIFY2(info()->toPlainText() == expected,
                  qPrintable(u"image point %1,%2"_s.arg(p.x()).arg(p.y())));

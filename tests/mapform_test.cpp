@@ -3,6 +3,7 @@
 #include "catalogue.h"
 #include "hotspots.h"
 #include "mapform.h"
+#include "windowtesting.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,9 +25,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Where the map picture's origin lies in the window.
-constexpr QPoint MapOrigin{10, 26};
-
 const QString TaskText =
     u"Малко са областите, чийто граници могат да се изчертаят като права линия - пример "
     u"Австралия, Египет. В общия случай хребет на планина или речно корито служат за "
@@ -37,16 +35,6 @@ const QString TaskText =
     u"On-Click върху точка от изображението да се извеждат кратки данни за конкретната област.\n"
     u"Прочетете допълнителна информация за площ, население (последното преоброяване), общини "
     u"в отделните области.\n"_s;
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString sentenceOf(int region)
-{
-    return QString::fromStdString(regions::RegionMessage(region).value());
-}
 
 // Types text the way a keyboard does, one key for each character, Cyrillic included.
 void type(QWidget *widget, const QString &text)

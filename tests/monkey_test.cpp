@@ -6,6 +6,7 @@
 #include "catalogue.h"
 #include "hotspots.h"
 #include "mapform.h"
+#include "windowtesting.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -28,19 +29,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Where the map picture's top-left pixel lies in the window: inside Picture1's 2-pixel border.
-constexpr QPoint ImageOrigin(10, 26);
-
 std::optional<int> hotspotAt(QPoint windowPoint)
 {
-    const QPoint p = windowPoint - ImageOrigin;
+    const QPoint p = windowPoint - MapOrigin;
     return regions::HotspotAt(p.x(), p.y());
 }
 
-QString sentenceOf(int hotspot)
+QString hotspotSentence(int hotspot)
 {
-    const auto message = regions::RegionMessage(regions::Hotspots[static_cast<std::size_t>(hotspot)].region);
-    return QString::fromStdString(message.value());
+    return sentenceOf(regions::Hotspots[static_cast<std::size_t>(hotspot)].region);
 }
 
 // What the program does with the pointer, told from the region data. A press with no
@@ -81,7 +78,7 @@ public:
 
     QString expectedText(const QString &taskText) const
     {
-        return clicked_ ? sentenceOf(*clicked_) : taskText;
+        return clicked_ ? hotspotSentence(*clicked_) : taskText;
     }
 
     Qt::MouseButtons held() const { return held_; }
@@ -179,7 +176,7 @@ QPoint MonkeyTest::randomPoint()
     case 2:
         return {between(0, 518), between(0, 463)};
     default:
-        return ImageOrigin + QPoint(between(-3, regions::ImageWidth + 2), between(-3, regions::ImageHeight + 2));
+        return MapOrigin + QPoint(between(-3, regions::ImageWidth + 2), between(-3, regions::ImageHeight + 2));
     }
 }
 
@@ -513,7 +510,7 @@ void MonkeyTest::buttonsHeldTogether()
     QWindow *window = form.windowHandle();
     Qt::MouseButtons held;
     for (const Step &step : steps) {
-        const QPoint at = ImageOrigin + step.imagePoint;
+        const QPoint at = MapOrigin + step.imagePoint;
         QTest::mouseMove(window, at);
         if (step.action == Step::Press)
             QTest::mousePress(window, step.button, Qt::NoModifier, at);
@@ -528,7 +525,7 @@ void MonkeyTest::buttonsHeldTogether()
         if (held & button)
             QTest::mouseRelease(window, button, Qt::NoModifier, QPoint(2, 2));
     }
-    const QString expected = clicked < 0 ? taskText : sentenceOf(clicked);
+    const QString expected = clicked < 0 ? taskText : hotspotSentence(clicked);
     QVERIFY2(text == expected, qPrintable(u"the box holds \"%1\", not \"%2\""_s.arg(text.left(40), expected.left(40))));
 }
 
