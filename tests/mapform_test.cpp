@@ -71,7 +71,7 @@ private slots:
     void pictureShowsTheMapThroughItsHotspots();
     void titleRowIsCoveredByTheMapBorder();
     void fontIsTimesNewRomanWithCyrillic();
-    void iconIsThirtyTwoPixelsSquare();
+    void iconIsTheCommittedThirtyTwoPixelPicture();
     void hotspotsFollowTheTable();
     void everyImagePixelBelongsToTheHotspotThatOwnsIt();
 
@@ -191,7 +191,8 @@ void MapFormTest::pictureShowsTheMapThroughItsHotspots()
 {
     // On a high-density screen (QT_SCALE_FACTOR=2) the double-size picture shows.
     const qreal ratio = form->devicePixelRatioF();
-    const QImage map = QImage(ratio > 1 ? u":/assets/map@2x.jpg"_s : u":/assets/map.jpg"_s)
+    // The window shows the committed picture itself, pixel for pixel.
+    const QImage map = QImage(ratio > 1 ? ASSETS_DIR "/map@2x.jpg"_L1 : ASSETS_DIR "/map.jpg"_L1)
                            .convertToFormat(QImage::Format_RGB32);
     const QSize imageSize(regions::ImageWidth, regions::ImageHeight);
     QCOMPARE(map.size(), imageSize * ratio);
@@ -237,11 +238,16 @@ void MapFormTest::fontIsTimesNewRomanWithCyrillic()
                 QVERIFY2(raw.supportsCharacter(c), qPrintable(QString(c)));
 }
 
-void MapFormTest::iconIsThirtyTwoPixelsSquare()
+void MapFormTest::iconIsTheCommittedThirtyTwoPixelPicture()
 {
     const QIcon icon = form->windowIcon();
     QVERIFY(!icon.isNull());
     QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+    // The committed icon, transparency included.
+    const auto premultiplied = [](const QImage &image) {
+        return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    QCOMPARE(premultiplied(icon.pixmap(32, 32).toImage()), premultiplied(QImage(ASSETS_DIR "/icon.png"_L1)));
 }
 
 void MapFormTest::hotspotsFollowTheTable()
