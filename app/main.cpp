@@ -3,9 +3,19 @@
 
 #include <QApplication>
 
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
 int main(int argc, char *argv[])
 {
+    // Reading the system's font configuration, which the toolkit does before it shows
+    // any text, is the longest single step of the start; done ahead on a second core, it
+    // overlaps the toolkit's connecting to the display.
+    std::jthread fontConfiguration(FcInit);
     QApplication app(argc, argv);
+    fontConfiguration.join();
+
     // The id of the installed menu entry, which window systems match the window to.
     QGuiApplication::setDesktopFileName(QStringLiteral("bg.oblasti.karta"));
     MapForm form;

@@ -6,6 +6,7 @@ set -euo pipefail
 build_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev
+    libfontconfig-dev   # the program reads the font configuration ahead, on a thread of its own
     fonts-liberation2   # metric-compatible stand-in for Times New Roman, with Cyrillic
     libeigen3-dev libjpeg-dev   # the map generator's warp fit and its 4:4:4 JPEG writer
 )
