@@ -393,9 +393,10 @@ void MapFormTest::clickWritesTheRegionSentence_data()
 {
     QTest::addColumn<QPoint>("imagePoint");
     QTest::addColumn<QString>("sentence");
+    QTest::addColumn<Qt::MouseButton>("button");
     const auto both = [](const char *name, QPoint point, const QString &sentence) {
-        QTest::addRow("%s, primary", name) << point << sentence;
-        QTest::addRow("%s, secondary", name) << point << sentence;
+        QTest::addRow("%s, primary", name) << point << sentence << Qt::LeftButton;
+        QTest::addRow("%s, secondary", name) << point << sentence << Qt::RightButton;
     };
     both("hotspot 0 only", {64, 30}, u"Област Видин е с площ 3032.9 кв.км"_s);
     both("hotspot 4 over 5", {215, 130}, u"Област Ловеч е с площ 4128.8 кв.км"_s);
@@ -415,8 +416,8 @@ void MapFormTest::clickWritesTheRegionSentence()
 {
     QFETCH(QPoint, imagePoint);
     QFETCH(QString, sentence);
-    const bool secondary = QString::fromLatin1(QTest::currentDataTag()).endsWith(u"secondary");
-    click(MapOrigin + imagePoint, secondary ? Qt::RightButton : Qt::LeftButton);
+    QFETCH(Qt::MouseButton, button);
+    click(MapOrigin + imagePoint, button);
     QCOMPARE(box->toPlainText(), sentence);
     QCOMPARE(box->blockCount(), 1);
 }

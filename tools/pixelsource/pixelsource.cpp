@@ -4,6 +4,7 @@
 // format the toolkit's raster painting draws from as it is, 32-bit RGB, premultiplied ARGB
 // where the picture has transparency, in the byte order of the machine that builds them.
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 
 #include <cstdio>
@@ -42,7 +43,7 @@ int main(int argc, char *argv[])
     image.convertTo(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
 
     const QByteArray name = argv[2];
-    QByteArray source = "// " + QFile::encodeName(picturePath).split('/').last()
+    QByteArray source = "// " + QFileInfo(picturePath).fileName().toUtf8()
                         + " as pixels, made by pixelsource: do not edit.\n"
                           "#include \"builtinpixels.h\"\n\n"
                           "namespace {\n"
