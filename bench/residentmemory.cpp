@@ -3,6 +3,7 @@
 #include "emptywindow.h"
 #include "firstpaint.h"
 #include "mapform.h"
+#include "windowfont.h"
 
 #include <QApplication>
 
@@ -27,9 +28,10 @@ int showAndReportResidentMemory(int argc, char *argv[], std::string_view window)
 {
     QApplication app(argc, argv);
     std::unique_ptr<QWidget> shown;
-    if (window == "mapform")
+    if (window == "mapform") {
+        makeWindowFontTheDefault(); // as the program does before it builds the window
         shown = std::make_unique<MapForm>();
-    else if (window == "empty")
+    } else if (window == "empty")
         shown = makeEmptyWindow();
     else
         return 2;

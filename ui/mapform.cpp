@@ -6,6 +6,7 @@
 #include "maphotspot.h"
 #include "screencentring.h"
 #include "wholenumber.h"
+#include "windowfont.h"
 
 #include <QLabel>
 #include <QScreen>
@@ -67,9 +68,7 @@ MapForm::MapForm(const QStringList &hotspotRegions, QWidget *parent)
     setWindowTitle(u"www.nsi.bg География - области в България"_s);
     setWindowIcon(programIcon());
     setFixedSize(519, 464);
-    QFont font(u"Times New Roman"_s, 12);
-    font.setStyleHint(QFont::Serif);
-    setFont(font);
+    setFont(windowFont());
     fillBackground(this, QColor(192, 192, 255));
 
     // Siblings created later stack above earlier ones, so the controls are made from the
