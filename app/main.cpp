@@ -1,5 +1,6 @@
 // Области на България: opens the map window and runs until it is closed.
 #include "mapform.h"
+#include "toolkittexts.h"
 #include "windowfont.h"
 
 #include <QApplication>
@@ -19,6 +20,8 @@ int main(int argc, char *argv[])
 
     // The id of the installed menu entry, which window systems match the window to.
     QGuiApplication::setDesktopFileName(QStringLiteral("bg.oblasti.karta"));
+    ToolkitTexts toolkitTexts;
+    QCoreApplication::installTranslator(&toolkitTexts);
     makeWindowFontTheDefault();
 
     MapForm form;
