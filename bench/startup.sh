@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Start-up of the whole program against an empty Qt window of the same size and title,
 # each as a fresh process on a private Xvfb display: the time until its window is mapped
-# and until its first frame shows, and its resident memory once it sits idle. The two are
-# started alternately; the medians of RUNS runs of each and their ratios are printed.
+# and until its first frame shows, and its resident memory once it sits idle. The same
+# empty window with one word on it shows what any text at all adds. The three are started
+# in turn; the medians of RUNS runs of each and the ratios to the empty window are printed.
 # Usage: bench/startup.sh [BUILD_DIR] [RUNS]     (BUILD_DIR configured with -DOBLASTI_BENCH=ON)
 set -euo pipefail
 build=${1:-build}
@@ -38,17 +39,21 @@ export QT_QPA_PLATFORM=xcb
 # One warm-up run each fills the disk cache and the font cache.
 "$timer" "$program" >/dev/null
 "$timer" "$reference" >/dev/null
+"$timer" "$reference" --one-word >/dev/null
 for ((i = 0; i < runs; i++)); do
     "$timer" "$program" >>"$scratch/program"
     "$timer" "$reference" >>"$scratch/reference"
+    "$timer" "$reference" --one-word >>"$scratch/one-word"
 done
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 column_median() { cut -d' ' -f"$2" "$1" | median; }
-printf '%-22s %12s %12s %8s\n' "median of $runs runs" oblasti "empty window" ratio
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+printf '%-20s %10s %8s %10s %8s %10s\n' "median of $runs runs" oblasti ratio "one word" ratio "empty"
 for measure in "1 mapped_ms" "2 first_frame_ms" "3 resident_KiB"; do
     read -r column name <<<"$measure"
     p=$(column_median "$scratch/program" "$column")
-    r=$(column_median "$scratch/reference" "$column")
-    printf '%-22s %12s %12s %8s\n' "$name" "$p" "$r" "$(awk -v p="$p" -v r="$r" 'BEGIN { printf "%.2f", p / r }')"
+    w=$(column_median "$scratch/one-word" "$column")
+    e=$(column_median "$scratch/reference" "$column")
+    printf '%-20s %10s %8s %10s %8s %10s\n' "$name" "$p" "$(ratio "$p" "$e")" "$w" "$(ratio "$w" "$e")" "$e"
 done
