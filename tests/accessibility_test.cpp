@@ -44,9 +44,7 @@ QAccessibleInterface *AccessibilityTest::accessibleChild(const QString &objectNa
 
 void AccessibilityTest::hotspotIsNamedAfterItsRegion_data()
 {
-    QTest::addColumn<int>("hotspot");
-    for (int i = 0; i < regions::HotspotCount; ++i)
-        QTest::addRow("Label2(%d)", i) << i;
+    addHotspotRows();
 }
 
 void AccessibilityTest::hotspotIsNamedAfterItsRegion()

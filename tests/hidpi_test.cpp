@@ -79,9 +79,7 @@ void HighDensityTest::wholeMapShowsInsideItsBorder()
 
 void HighDensityTest::hotspotOwnsTheLogicalPointsOfItsRectangle_data()
 {
-    QTest::addColumn<int>("hotspot");
-    for (int i = 0; i < regions::HotspotCount; ++i)
-        QTest::addRow("Label2(%d)", i) << i;
+    addHotspotRows();
 }
 
 // Clicks through the window at the rectangle's corners and centre, and just outside each

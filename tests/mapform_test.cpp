@@ -107,7 +107,7 @@ void MapFormTest::init()
     form = std::make_unique<MapForm>();
     label = form->findChild<QLabel *>(u"Label1"_s);
     picture = form->findChild<QLabel *>(u"Picture1"_s);
-    box = form->findChild<QPlainTextEdit *>(u"Text1(0)"_s);
+    box = infoBox(*form);
     QVERIFY(label && picture && box);
     form->show();
     form->activateWindow();

@@ -353,7 +353,7 @@ void MonkeyTest::everyEventLeavesTheBoxAsTheModelSays()
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     window_ = form.windowHandle();
-    text_ = form.findChild<QPlainTextEdit *>(u"Text1(0)"_s);
+    text_ = infoBox(form);
     QVERIFY(text_);
     const QString taskText = text_->toPlainText();
     QGuiApplication::clipboard()->setText(u"Вмъкнат текст"_s);
@@ -504,7 +504,7 @@ void MonkeyTest::buttonsHeldTogether()
     MapForm form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    auto *box = form.findChild<QPlainTextEdit *>(u"Text1(0)"_s);
+    QPlainTextEdit *box = infoBox(form);
     QVERIFY(box);
     const QString taskText = box->toPlainText();
     QWindow *window = form.windowHandle();
@@ -537,7 +537,7 @@ void MonkeyTest::inputMethodCannotWriteIntoTheBox()
     MapForm form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    auto *box = form.findChild<QPlainTextEdit *>(u"Text1(0)"_s);
+    QPlainTextEdit *box = infoBox(form);
     QVERIFY(box);
     QCOMPARE(QGuiApplication::focusObject(), box);
     const QString taskText = box->toPlainText();

@@ -1,13 +1,15 @@
 // What the window's tests share: where the map lies in the window, the information box,
-// and the sentence the region data gives for a region.
+// the sentence the region data gives for a region, and a data table of the hotspots.
 #pragma once
 
 #include "catalogue.h"
+#include "hotspots.h"
 #include "mapform.h"
 
 #include <QPlainTextEdit>
 #include <QPoint>
 #include <QString>
+#include <QTest>
 
 #include <string_view>
 
@@ -27,4 +29,12 @@ inline QString sentenceOf(int region)
 inline QPlainTextEdit *infoBox(const MapForm &form)
 {
     return form.findChild<QPlainTextEdit *>(QStringLiteral("Text1(0)"));
+}
+
+// A data table with one row per hotspot, named after it, in an int column "hotspot".
+inline void addHotspotRows()
+{
+    QTest::addColumn<int>("hotspot");
+    for (int i = 0; i < regions::HotspotCount; ++i)
+        QTest::addRow("Label2(%d)", i) << i;
 }
