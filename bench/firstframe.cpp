@@ -4,12 +4,13 @@
 //     firstframe PROGRAM [ARGUMENTS...]   ->   "mapped_ms painted_ms rss_kib"
 // The first frame is seen by reading back one pixel of the window until it is no longer
 // the black of the root window, so run it on a server started with a black root (Xvfb -br).
+#include "residentkib.h"
+
 #include <xcb/xcb.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -75,15 +76,6 @@ bool showsBlack(xcb_connection_t *connection, xcb_window_t window)
     return pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 0;
 }
 
-long residentKiB(pid_t pid)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmRSS:"))
-            return std::stol(line.substr(6));
-    fail("no VmRSS in /proc/PID/status");
-}
-
 double millisecondsBetween(Clock::time_point from, Clock::time_point to)
 {
     return std::chrono::duration<double, std::milli>(to - from).count();
@@ -121,7 +113,9 @@ int main(int argc, char **argv)
     const auto painted = Clock::now();
 
     std::this_thread::sleep_for(IdleTime);
-    const long rss = residentKiB(child);
+    const long rss = residentKiB(std::to_string(child));
+    if (rss < 0)
+        fail("no VmRSS in /proc/PID/status");
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
 

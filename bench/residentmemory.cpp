@@ -2,27 +2,13 @@
 
 #include "emptywindow.h"
 #include "firstpaint.h"
+#include "residentkib.h"
 #include "mapform.h"
 #include "windowfont.h"
 
 #include <QApplication>
 
 #include <cstdio>
-#include <fstream>
-#include <string>
-
-namespace {
-
-long residentKiB()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmRSS:"))
-            return std::stol(line.substr(6));
-    return -1;
-}
-
-} // namespace
 
 int showAndReportResidentMemory(int argc, char *argv[], std::string_view window)
 {
@@ -37,6 +23,6 @@ int showAndReportResidentMemory(int argc, char *argv[], std::string_view window)
         return 2;
     runUntilPainted(shown.get(), [&] { shown->show(); });
     QCoreApplication::processEvents();
-    std::printf("%ld\n", residentKiB());
+    std::printf("%ld\n", residentKiB("self"));
     return 0;
 }

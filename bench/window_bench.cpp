@@ -5,14 +5,13 @@
 #include "firstpaint.h"
 #include "hotspots.h"
 #include "mapform.h"
+#include "windowtesting.h"
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
-
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -47,7 +46,7 @@ constexpr int SecondHotspot = 1; // Монтана
 
 struct ShownForm {
     MapForm form;
-    QPlainTextEdit *info = form.findChild<QPlainTextEdit *>(u"Text1(0)"_s);
+    QPlainTextEdit *info = infoBox(form);
 
     ShownForm()
     {
@@ -74,7 +73,7 @@ void BM_ClickToPaintedText(benchmark::State &state)
     ShownForm shown;
     const auto windowPoint = [&](int hotspot) {
         const regions::PixelRect r = regions::Hotspots[hotspot].rect;
-        return QPoint(10 + r.left + 1, 26 + r.top + 1); // the image starts at (10, 26)
+        return MapOrigin + QPoint(r.left + 1, r.top + 1);
     };
     const QPoint points[] = {windowPoint(FirstHotspot), windowPoint(SecondHotspot)};
     int next = 0;
