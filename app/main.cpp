@@ -1,7 +1,6 @@
 // Области на България: opens the map window and runs until it is closed.
 #include "mapform.h"
-#include "toolkittexts.h"
-#include "windowfont.h"
+#include "programsetup.h"
 
 #include <QApplication>
 
@@ -18,11 +17,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     fontConfiguration.join();
 
-    // The id of the installed menu entry, which window systems match the window to.
-    QGuiApplication::setDesktopFileName(QStringLiteral("bg.oblasti.karta"));
-    ToolkitTexts toolkitTexts;
-    QCoreApplication::installTranslator(&toolkitTexts);
-    makeWindowFontTheDefault();
+    setUpProgram();
 
     MapForm form;
     app.setWindowIcon(form.windowIcon());

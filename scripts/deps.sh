@@ -1,27 +1,35 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building (and, with "test", testing) needs.
-# Does nothing when they are all there already.
+# Installs the Debian packages that building needs; with "package", also what making the
+# Debian package needs, and with "test", also what the tests, the map generator and the
+# benchmarks need (the package's needs included). Does nothing when they are all there.
+# Usage: scripts/deps.sh [package|test]
 set -euo pipefail
 
 build_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev
+    qt6-translations-l10n   # the toolkit's own Bulgarian texts, built into the program
     libfontconfig-dev   # the program reads the font configuration ahead, on a thread of its own
     fonts-liberation2   # metric-compatible stand-in for Times New Roman, with Cyrillic
-    libeigen3-dev libjpeg-dev   # the map generator's warp fit and its 4:4:4 JPEG writer
+)
+package_packages=(
+    dpkg-dev file   # cpack reads the libraries the program links with dpkg-shlibdeps
 )
 test_packages=(
     libgtest-dev
     xvfb xfwm4 dbus-daemon x11-utils xdotool wmctrl   # the window under a real X server and window manager
     strace valgrind clang libclang-rt-14-dev   # the quiet run, memory checks and fuzzing
-    desktop-file-utils appstream dpkg-dev file   # checks of the install and the Debian package
+    desktop-file-utils appstream lintian   # checks of the install and the Debian package
+    clang-format                           # the layout of the sources
+    libeigen3-dev libjpeg-dev   # the map generator's warp fit and its 4:4:4 JPEG writer
     libbenchmark-dev libxcb1-dev                 # bench/ and its start-up script
 )
 
 packages=("${build_packages[@]}")
-if [[ "${1:-}" == test ]]; then
-    packages+=("${test_packages[@]}")
-fi
+case "${1:-}" in
+    package) packages+=("${package_packages[@]}") ;;
+    test) packages+=("${package_packages[@]}" "${test_packages[@]}") ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

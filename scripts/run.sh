@@ -8,8 +8,5 @@ if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
     exit 1
 fi
 
-scripts/deps.sh
-# A build of the program alone, apart from the test build in build/ (the tests need more).
-cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build build/run --target oblasti
-exec build/run/app/oblasti
+scripts/build.sh
+exec build/app/oblasti

@@ -4,7 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/deps.sh test
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DOBLASTI_BENCH=ON
+# Everything a plain build leaves out: the tests, the map generator and the benchmarks.
+options=(-DBUILD_TESTING=ON -DOBLASTI_MAPGEN=ON)
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release "${options[@]}" -DOBLASTI_BENCH=ON
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 
@@ -13,7 +15,7 @@ ctest --test-dir build --output-on-failure -j "$(nproc)"
 # the test, and the fuzz targets run for half a minute each.
 [[ "${1:-}" == quick ]] && exit 0
 export UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS="suppressions=$PWD/cmake/lsan.supp"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOBLASTI_SANITIZE=ON
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" -DOBLASTI_SANITIZE=ON
 cmake --build build-asan
 ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
 cmake -S tests/fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++

@@ -1,13 +1,15 @@
-// What the program sets on the toolkit before it builds its window: the window's font as
-// the default font, and Bulgarian for the toolkit's own menu entries.
+// What the program sets on the toolkit before it builds its window: its name for the
+// window system, the window's font as the default font, and Bulgarian for the toolkit's
+// own menu entries. The test runs the program's own set-up, as main() does.
 #include "mapform.h"
-#include "toolkittexts.h"
+#include "programsetup.h"
 #include "windowfont.h"
 #include "windowtesting.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
@@ -52,12 +54,12 @@ class ProgramSetupTest : public QObject
 
 private slots:
     void initTestCase();
-    void init();
+    void desktopIdNamesTheInstalledMenuEntry();
     void windowFontBecomesTheDefault();
+    void menusSpeakBulgarian();
+    // Last, as it sets the fonts anew.
     void menusAndToolTipsKeepTheDesktopsFonts_data();
     void menusAndToolTipsKeepTheDesktopsFonts();
-    void menusSpeakBulgarian();
-    void otherTextsAreLeftToTheToolkit();
 
 private:
     QFont desktopFont_;
@@ -67,17 +69,21 @@ void ProgramSetupTest::initTestCase()
 {
     desktopFont_ = QApplication::font();
     QVERIFY(desktopFont_ != windowFont());
+    setUpProgram();
 }
 
-// Every test starts from the desktop's fonts, with no font set for any kind of control.
-void ProgramSetupTest::init()
+// Window systems find the program's menu entry, and its icon, by this name.
+void ProgramSetupTest::desktopIdNamesTheInstalledMenuEntry()
 {
-    QApplication::setFont(desktopFont_);
+    QFile installedFiles(INSTALLED_FILES);
+    QVERIFY(installedFiles.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList installed = QString::fromUtf8(installedFiles.readAll()).split(u'\n');
+    const QString entry = u"share/applications/"_s + QGuiApplication::desktopFileName() + u".desktop"_s;
+    QVERIFY2(installed.contains(entry), qPrintable(entry + u" is not installed"_s));
 }
 
 void ProgramSetupTest::windowFontBecomesTheDefault()
 {
-    makeWindowFontTheDefault();
     QCOMPARE(QApplication::font(), windowFont());
 
     MapForm form;
@@ -100,6 +106,8 @@ void ProgramSetupTest::menusAndToolTipsKeepTheDesktopsFonts_data()
 void ProgramSetupTest::menusAndToolTipsKeepTheDesktopsFonts()
 {
     QFETCH(bool, fontsOfTheirOwn);
+    // From the desktop's fonts, with no font set for any kind of control.
+    QApplication::setFont(desktopFont_);
     QFont menuFont = desktopFont_;
     QFont toolTipFont = desktopFont_;
     if (fontsOfTheirOwn) {
@@ -133,8 +141,6 @@ void ProgramSetupTest::menusAndToolTipsKeepTheDesktopsFonts()
 
 void ProgramSetupTest::menusSpeakBulgarian()
 {
-    ToolkitTexts texts;
-    QVERIFY(QCoreApplication::installTranslator(&texts));
     MapForm form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -145,17 +151,15 @@ void ProgramSetupTest::menusSpeakBulgarian()
     const std::unique_ptr<QMenu> boxMenu(box->createStandardContextMenu());
     QCOMPARE(boxMenu->actions().size(), 3); // copy, a separator, select all
     QCOMPARE(entriesNotInBulgarian(*boxMenu), QStringList());
-    QCOMPARE(entryWords(boxMenu->actions().first()), u"Копиране"_s);
 
     // The scroll bar opens its menu in a loop of its own; it is read from there.
     QScrollBar *scrollBar = box->verticalScrollBar();
-    QStringList scrollBarEntries;
+    qsizetype scrollBarEntries = 0;
     QStringList foreign{u"the menu did not open"_s};
     QTimer::singleShot(0, this, [&] {
         if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-            for (const QAction *entry : menu->actions())
-                if (!entry->isSeparator())
-                    scrollBarEntries.append(entryWords(entry));
+            scrollBarEntries = std::ranges::count_if(menu->actions(),
+                                                     [](const QAction *a) { return !a->isSeparator(); });
             foreign = entriesNotInBulgarian(*menu);
             menu->close();
         }
@@ -164,22 +168,8 @@ void ProgramSetupTest::menusSpeakBulgarian()
     QContextMenuEvent request(QContextMenuEvent::Mouse, at, scrollBar->mapToGlobal(at));
     QCoreApplication::sendEvent(scrollBar, &request);
     QCOMPARE(foreign, QStringList());
-    QCOMPARE(scrollBarEntries,
-             QStringList({u"Превъртане дотук"_s, u"Най-горе"_s, u"Най-долу"_s, u"Страница нагоре"_s,
-                          u"Страница надолу"_s, u"Превъртане нагоре"_s, u"Превъртане надолу"_s}));
-    QCoreApplication::removeTranslator(&texts);
-}
-
-// The translations are looked up by the toolkit's own class and English text: the same
-// words in another class, and texts the window never shows, stay as the toolkit has them.
-void ProgramSetupTest::otherTextsAreLeftToTheToolkit()
-{
-    const ToolkitTexts texts;
-    QVERIFY(!texts.isEmpty());
-    QCOMPARE(texts.translate("QScrollBar", "Top", nullptr, -1), u"Най-горе"_s);
-    QCOMPARE(texts.translate("QHeaderView", "Top", nullptr, -1), QString());
-    QCOMPARE(texts.translate("QWidgetTextControl", "&Paste", nullptr, -1), QString());
-    QCOMPARE(texts.translate(nullptr, "Top", nullptr, -1), QString());
+    // Scroll here; top, bottom; page up, page down; scroll up, scroll down.
+    QCOMPARE(scrollBarEntries, 7);
 }
 
 QTEST_MAIN(ProgramSetupTest)

@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks that exactly the program's files land
 # there, that the menu entry's executable and icon are among them, and that the menu entry
-# and the AppStream metadata pass their validators.
-# Usage: install_test.sh SOURCE_DIR BUILD_DIR SCRATCH_DIR
+# and the AppStream metadata pass their validators with nothing above a remark.
+# Usage: install_test.sh BUILD_DIR SCRATCH_DIR
 set -euo pipefail
-source=$1
-build=$2
-stage=$3
+build=$1
+stage=$2
 here=$(dirname "$0")
 id=bg.oblasti.karta
 
@@ -20,19 +19,26 @@ test -x "$stage/bin/oblasti"
 
 desktop=$stage/share/applications/$id.desktop
 metainfo=$stage/share/metainfo/$id.metainfo.xml
-desktop-file-validate "$desktop"
-appstreamcli validate --no-net --pedantic "$metainfo"
-appstreamcli validate-tree --no-net "$stage"
+# desktop-file-validate prints only what is wrong; appstreamcli marks each finding with
+# its severity, and only I: (info) and P: (pedantic) are let pass.
+findings=$(desktop-file-validate "$desktop" 2>&1) || true
+[[ -z $findings ]] || { echo "desktop-file-validate: $findings"; exit 1; }
+appstream() {
+    local findings
+    findings=$(appstreamcli "$@" 2>&1) || { echo "$findings"; return 1; }
+    echo "$findings"
+    ! grep -E '^[EW]: ' <<<"$findings" >/dev/null
+}
+appstream validate --no-net --pedantic "$metainfo" || { echo "the metadata does not pass"; exit 1; }
+appstream validate-tree --no-net "$stage" || { echo "the install does not pass"; exit 1; }
 
 # The menu entry starts the installed program and finds its icon under the same id.
 entry() { sed -n "s/^$1=//p" "$desktop"; }
 [[ $(entry Exec) == oblasti ]]
 [[ $(entry Icon) == "$id" ]]
 
-# The screenshot is published under the name of the one in docs/.
-screenshot=$(sed -n 's|.*<image>\(.*\)</image>.*|\1|p' "$metainfo")
-[[ $(basename "$screenshot") == screenshot.png && -f $source/docs/screenshot.png ]] ||
-    { echo "no docs/screenshot.png for $screenshot"; exit 1; }
+# The metadata and the menu entry name no address: the program has none.
+! grep -E 'https?://' "$desktop" "$metainfo" || { echo "an address is named"; exit 1; }
 
 # Each icon is drawn at the size its folder promises.
 png_size() {
