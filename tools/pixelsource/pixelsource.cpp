@@ -1,8 +1,11 @@
 // Writes a picture's pixels as C++ source, so that a program can show it without decoding:
-//     pixelsource PICTURE NAME OUTPUT.cpp
-// defines `const BuiltInPixels NAME` (see ui/builtinpixels.h). The pixels are kept in the
-// format the toolkit's raster painting draws from as it is, 32-bit RGB, premultiplied ARGB
-// where the picture has transparency, in the byte order of the machine that builds them.
+//     pixelsource PICTURE FUNCTION OUTPUT.cpp
+// defines `QImage FUNCTION()`, which gives the picture over the compiled-in pixels. They are
+// kept in the format the toolkit's raster painting draws from as it is: 32-bit RGB, or
+// premultiplied ARGB where the picture has transparency. Each pixel is written as its
+// 32-bit number, 0xAARRGGBB, not as bytes, so the compiler lays it out in the byte order of
+// the machine the program is built for, which is the order those formats are read in;
+// what pixelsource writes does not depend on the machine it runs on.
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -11,18 +14,19 @@
 
 namespace {
 
-QByteArray pixelsAsString(const QImage &image)
+QByteArray pixelsAsNumbers(const QImage &image)
 {
-    // Octal escapes are never read on into the next character, as hex escapes can be.
     QByteArray text;
-    text.reserve(image.sizeInBytes() * 5);
-    const auto *bytes = image.constBits();
-    for (qsizetype i = 0; i < image.sizeInBytes(); ++i) {
-        if (i % 64 == 0)
-            text += i == 0 ? "\n    \"" : "\"\n    \"";
-        text += '\\' + QByteArray::number(bytes[i], 8);
+    text.reserve(qsizetype(image.width()) * image.height() * 11 + image.height() * 8);
+    char number[16];
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            text += x % 8 == 0 ? "\n    " : " ";
+            text.append(number, std::snprintf(number, sizeof number, "0x%08x,", row[x]));
+        }
     }
-    return text + '"';
+    return text;
 }
 
 } // namespace
@@ -30,7 +34,7 @@ QByteArray pixelsAsString(const QImage &image)
 int main(int argc, char *argv[])
 {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: pixelsource PICTURE NAME OUTPUT.cpp\n");
+        std::fprintf(stderr, "usage: pixelsource PICTURE FUNCTION OUTPUT.cpp\n");
         return 2;
     }
     const QString picturePath = QFile::decodeName(argv[1]);
@@ -42,17 +46,19 @@ int main(int argc, char *argv[])
     const bool opaque = !image.hasAlphaChannel();
     image.convertTo(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
 
-    const QByteArray name = argv[2];
+    const QByteArray function = argv[2];
+    const QByteArray width = QByteArray::number(image.width());
     QByteArray source = "// " + QFileInfo(picturePath).fileName().toUtf8()
                         + " as pixels, made by pixelsource: do not edit.\n"
-                          "#include \"builtinpixels.h\"\n\n"
+                          "#include <QImage>\n\n"
                           "namespace {\n"
-                          "alignas(16) constexpr unsigned char pixels[] ="
-                        + pixelsAsString(image) + ";\n}\n\n"
-                        + "extern const BuiltInPixels " + name + "{" + QByteArray::number(image.width())
-                        + ", " + QByteArray::number(image.height()) + ", "
+                          "alignas(16) constexpr quint32 pixels[] = {"
+                        + pixelsAsNumbers(image) + "\n};\n}\n\n"
+                        + "QImage " + function + "()\n{\n"
+                        + "    return QImage(reinterpret_cast<const uchar *>(pixels), " + width + ", "
+                        + QByteArray::number(image.height()) + ", " + width + " * 4,\n                  "
                         + (opaque ? "QImage::Format_RGB32" : "QImage::Format_ARGB32_Premultiplied")
-                        + ", pixels};\n";
+                        + ");\n}\n";
 
     QFile output(QFile::decodeName(argv[3]));
     if (!output.open(QIODevice::WriteOnly) || output.write(source) != source.size() || !output.flush()) {
