@@ -20,7 +20,7 @@ test_packages=(
     xvfb xfwm4 dbus-daemon x11-utils xdotool wmctrl   # the window under a real X server and window manager
     strace valgrind clang libclang-rt-14-dev   # the quiet run, memory checks and fuzzing
     desktop-file-utils appstream lintian   # checks of the install and the Debian package
-    clang-format                           # the layout of the sources
+    clang-format git                       # the layout of the tracked sources
     libeigen3-dev libjpeg-dev   # the map generator's warp fit and its 4:4:4 JPEG writer
     libbenchmark-dev libxcb1-dev                 # bench/ and its start-up script
 )
