@@ -12,7 +12,7 @@ void setUpProgram()
     // The id of the installed menu entry, which window systems match the window to.
     QGuiApplication::setDesktopFileName(QStringLiteral(OBLASTI_APP_ID));
 
-    // The toolkit's own Bulgarian translation, built into the program (see CMakeLists.txt),
+    // The toolkit's own Bulgarian translation, built into the program (see ui/CMakeLists.txt),
     // so that nothing is read from disk for it. The resource is kept uncompressed, so the
     // translator reads it where it lies.
     auto *toolkitTexts = new QTranslator(QCoreApplication::instance());
