@@ -7,6 +7,7 @@
 #include "screencentring.h"
 #include "wholenumber.h"
 #include "windowfont.h"
+#include "windowlook.h"
 
 #include <QLabel>
 #include <QScreen>
@@ -64,12 +65,11 @@ MapForm::MapForm(const QStringList &hotspotRegions, QWidget *parent)
       List1{hotspotRegions, regionTexts(&regions::Region::name),
             regionTexts(&regions::Region::description)}
 {
-    // The address is where pupils read more about area, population and municipalities.
-    setWindowTitle(u"www.nsi.bg География - области в България"_s);
+    setWindowTitle(windowlook::Title.toString());
     setWindowIcon(programIcon());
-    setFixedSize(519, 464);
+    setFixedSize(windowlook::Size);
     setFont(windowFont());
-    fillBackground(this, QColor(192, 192, 255));
+    fillBackground(this, windowlook::Background);
 
     // Siblings created later stack above earlier ones, so the controls are made from the
     // bottom up: Label1, Text1(0), Picture1 (whose border covers Label1's last row).
@@ -78,7 +78,10 @@ MapForm::MapForm(const QStringList &hotspotRegions, QWidget *parent)
     Label1->setGeometry(64, 0, 385, 25);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setForegroundRole(QPalette::ButtonText);
-    fillBackground(Label1, QColor(255, 192, 128));
+    fillBackground(Label1, windowlook::TitleBackground);
+    QPalette titleColours = Label1->palette();
+    titleColours.setColor(QPalette::ButtonText, windowlook::TitleText);
+    Label1->setPalette(titleColours);
 
     InformationBox *info = Text1[0] = new InformationBox(this);
     info->setObjectName(u"Text1(0)"_s);
@@ -130,10 +133,10 @@ QStringList MapForm::builtInHotspotRegions()
 void MapForm::Label2_Click(int index)
 {
     const auto region = regions::RoundedWholeNumber(List1[0].value(index).toStdString());
-    if (!region)
+    const QStringList &names = List1[1];
+    const QStringList &descriptions = List1[2];
+    if (!region || *region < 0 || *region >= names.size() || *region >= descriptions.size())
         return;
-    const auto message = regions::RegionMessage(*region);
-    if (!message)
-        return;
-    Text1[0]->setPlainText(fromUtf8(*message));
+    Text1[0]->setPlainText(fromUtf8(regions::RegionSentence(names[*region].toStdString(),
+                                                            descriptions[*region].toStdString())));
 }
