@@ -4,6 +4,7 @@
 #include "catalogue.h"
 #include "informationbox.h"
 #include "maphotspot.h"
+#include "mappicture.h"
 #include "screencentring.h"
 #include "wholenumber.h"
 #include "windowfont.h"
@@ -90,12 +91,10 @@ MapForm::MapForm(const QStringList &hotspotRegions, QWidget *parent)
 
     // Made for the density of the screen the window opens on.
     const QPixmap map = mapPicture(screen()->devicePixelRatio());
-    Picture1 = new QLabel(this);
+    Picture1 = new MapPicture(this);
     Picture1->setObjectName(u"Picture1"_s);
     // A screen reader names the map after the title above it.
     Picture1->setAccessibleName(Label1->text());
-    Picture1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Picture1->setPixmap(map);
     const int border = Picture1->frameWidth();
     Picture1->setGeometry(QRect(QPoint(8, 24), map.deviceIndependentSize().toSize()

@@ -12,6 +12,7 @@
 class QLabel;
 class InformationBox;
 class MapHotspot;
+class MapPicture;
 
 class MapForm : public QWidget
 {
@@ -36,7 +37,7 @@ public slots:
 
 private:
     QLabel *Label1;
-    QLabel *Picture1;
+    MapPicture *Picture1;
     std::array<MapHotspot *, regions::HotspotCount> Label2{};
     std::array<InformationBox *, 1> Text1{};
 };
