@@ -1,6 +1,7 @@
 #include "mapform.h"
 
 #include "builtinpictures.h"
+#include "hotspotaccessible.h"
 #include "catalogue.h"
 #include "informationbox.h"
 #include "maphotspot.h"
@@ -102,6 +103,8 @@ MapForm::MapForm(const QStringList &hotspotRegions, QWidget *parent)
     // Second in the tab order, after the box; Label1 and the hotspots take no focus.
     Picture1->setFocusPolicy(Qt::StrongFocus);
 
+    // A screen reader clicks a hotspot through its press action.
+    makeHotspotsPressable();
     // The bottom of the stack first, as with the controls above.
     for (const int i : regions::StackingOrder | std::views::reverse) {
         const regions::Hotspot &hotspot = regions::Hotspots[static_cast<std::size_t>(i)];
