@@ -48,11 +48,17 @@ QStringList regionTexts(std::string_view regions::Region::*text)
     return texts;
 }
 
-void fillBackground(QWidget *widget, QColor colour)
+// The window's own colours are set on their controls, so that no theme replaces them.
+void setColour(QWidget *widget, QPalette::ColorRole role, QColor colour)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
+    palette.setColor(role, colour);
     widget->setPalette(palette);
+}
+
+void fillBackground(QWidget *widget, QColor colour)
+{
+    setColour(widget, QPalette::Window, colour);
     widget->setAutoFillBackground(true);
 }
 
@@ -81,9 +87,7 @@ MapForm::MapForm(const QStringList &hotspotRegions, QWidget *parent)
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setForegroundRole(QPalette::ButtonText);
     fillBackground(Label1, windowlook::TitleBackground);
-    QPalette titleColours = Label1->palette();
-    titleColours.setColor(QPalette::ButtonText, windowlook::TitleText);
-    Label1->setPalette(titleColours);
+    setColour(Label1, QPalette::ButtonText, windowlook::TitleText);
 
     InformationBox *info = Text1[0] = new InformationBox(this);
     info->setObjectName(u"Text1(0)"_s);
