@@ -152,14 +152,14 @@ void HighDensityTest::sunkenBorderIsSolid()
     QVERIFY(outerShade != background && innerShade != background);
 
     const QRect g = widget->geometry();
-    const bool across = edge == Qt::TopEdge || edge == Qt::BottomEdge; // the edge runs along x
-    const int alongStart = across ? g.left() : g.top();
-    const int alongEnd = across ? g.left() + g.width() : g.top() + g.height();
+    const bool horizontal = edge == Qt::TopEdge || edge == Qt::BottomEdge;
+    const int alongStart = horizontal ? g.left() : g.top();
+    const int alongEnd = horizontal ? g.left() + g.width() : g.top() + g.height();
     const int edgeAt = edge == Qt::TopEdge ? g.top() : edge == Qt::LeftEdge ? g.left()
                      : edge == Qt::BottomEdge ? g.top() + g.height() : g.left() + g.width();
     const int inward = edge == Qt::TopEdge || edge == Qt::LeftEdge ? 1 : -1;
     const auto centre = [this](int devicePixel) { return (devicePixel + 0.5) / scale(); };
-    const auto is = [](qreal depth, qreal line) { return std::abs(depth - line) < 1e-9; };
+    const auto onLine = [](qreal depth, qreal line) { return std::abs(depth - line) < 1e-9; };
 
     const int firstAlong = int(std::floor((alongStart + 2) * scale()));
     const int lastAlong = int(std::ceil((alongEnd - 2) * scale()));
@@ -172,14 +172,14 @@ void HighDensityTest::sunkenBorderIsSolid()
             const qreal depth = (centre(d) - edgeAt) * inward; // logical pixels inside the edge
             if (depth <= 0 || depth > 3)
                 continue;
-            const QPoint p = across ? QPoint(a, d) : QPoint(d, a);
+            const QPoint p = horizontal ? QPoint(a, d) : QPoint(d, a);
             const QRgb shown = window.pixel(p);
-            bool right = shown != background;
+            bool expected = shown != background;
             if (depth < 1)
-                right = shown == outerShade;
+                expected = shown == outerShade;
             else if (depth < 2)
-                right = is(depth, 1) ? shown == outerShade || shown == innerShade : shown == innerShade;
-            QVERIFY2(right, qPrintable(u"device pixel %1,%2, %3 logical pixels inside: %4"_s
+                expected = onLine(depth, 1) ? shown == outerShade || shown == innerShade : shown == innerShade;
+            QVERIFY2(expected, qPrintable(u"device pixel %1,%2, %3 logical pixels inside: %4"_s
                                            .arg(p.x()).arg(p.y()).arg(depth).arg(QColor(shown).name())));
         }
     }
