@@ -1,8 +1,8 @@
 #include "mapform.h"
 
 #include "builtinpictures.h"
-#include "hotspotaccessible.h"
 #include "catalogue.h"
+#include "hotspotaccessible.h"
 #include "informationbox.h"
 #include "maphotspot.h"
 #include "mappicture.h"
