@@ -1,6 +1,8 @@
 // The yardstick for the map window: an empty Qt window of the same size and title.
 #pragma once
 
+#include "windowlook.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -8,7 +10,7 @@
 inline std::unique_ptr<QWidget> makeEmptyWindow()
 {
     auto window = std::make_unique<QWidget>();
-    window->setWindowTitle(QStringLiteral("www.nsi.bg География - области в България"));
-    window->setFixedSize(519, 464);
+    window->setWindowTitle(windowlook::Title.toString());
+    window->setFixedSize(windowlook::Size);
     return window;
 }

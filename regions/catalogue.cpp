@@ -2,16 +2,21 @@
 
 namespace regions {
 
+std::string RegionSentence(std::string_view name, std::string_view description)
+{
+    std::string sentence{"Област "};
+    sentence += name;
+    sentence += " е с ";
+    sentence += description;
+    return sentence;
+}
+
 std::optional<std::string> RegionMessage(int region)
 {
     if (region < 0 || region >= RegionCount)
         return std::nullopt;
     const Region &r = Regions[static_cast<std::size_t>(region)];
-    std::string message{"Област "};
-    message += r.name;
-    message += " е с ";
-    message += r.description;
-    return message;
+    return RegionSentence(r.name, r.description);
 }
 
 } // namespace regions

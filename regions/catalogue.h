@@ -49,7 +49,12 @@ inline constexpr std::array<Region, RegionCount> Regions{{
     {"Ямбол", "площ 3335.5 кв.км."},
 }};
 
-// "Област <name> е с <description>", or nothing for a number that names no region.
+// The sentence about a region: "Област ", its name, " е с ", its description, with
+// nothing added between them.
+std::string RegionSentence(std::string_view name, std::string_view description);
+
+// The sentence about region n from the catalogue, or nothing for a number that names no
+// region.
 std::optional<std::string> RegionMessage(int region);
 
 } // namespace regions

@@ -5,8 +5,10 @@
 #include "windowtesting.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -21,6 +23,8 @@ private slots:
     void hotspotIsNamedAfterItsRegion();
     void mapIsNamedAfterTheTitle();
     void informationBoxIsReadOnlyTextWithItsValue();
+    void pressingAHotspotWritesItsRegionSentence_data();
+    void pressingAHotspotWritesItsRegionSentence();
 
 private:
     QAccessibleInterface *accessibleChild(const QString &objectName);
@@ -87,6 +91,39 @@ void AccessibilityTest::informationBoxIsReadOnlyTextWithItsValue()
     QAccessibleTextInterface *text = box->textInterface();
     QVERIFY(text);
     QCOMPARE(text->text(0, text->characterCount()), sentence);
+}
+
+void AccessibilityTest::pressingAHotspotWritesItsRegionSentence_data()
+{
+    addHotspotRows();
+}
+
+// A screen reader offers the hotspot's press action; pressing does what a click on it does
+// (the region's sentence replaces the box's text, shown from its start) and nothing else:
+// the focus stays, and nothing outside the box looks any different.
+void AccessibilityTest::pressingAHotspotWritesItsRegionSentence()
+{
+    QFETCH(int, hotspot);
+    QAccessibleInterface *hotspotInterface = accessibleChild(u"Label2(%1)"_s.arg(hotspot));
+    QVERIFY(hotspotInterface);
+    QCOMPARE(hotspotInterface->role(), QAccessible::Button);
+    QAccessibleActionInterface *actions = hotspotInterface->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+
+    auto *info = infoBox(form);
+    info->setPlainText(u"-"_s);
+    QWidget *focused = QApplication::focusWidget();
+    const QRect aboveTheBox(0, 0, form.width(), info->y());
+    const QImage before = form.grab(aboveTheBox).toImage();
+
+    actions->doAction(QAccessibleActionInterface::pressAction());
+
+    const int region = regions::Hotspots[static_cast<std::size_t>(hotspot)].region;
+    QCOMPARE(info->toPlainText(), sentenceOf(region));
+    QCOMPARE(info->verticalScrollBar()->value(), 0);
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QCOMPARE(form.grab(aboveTheBox).toImage(), before);
 }
 
 QTEST_MAIN(AccessibilityTest)

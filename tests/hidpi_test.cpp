@@ -1,7 +1,8 @@
 // The map window on a denser screen: CTest runs this at QT_SCALE_FACTOR 1.25, 1.5 and 2
 // (mapform_test checks the layout there). The map is drawn pixel for pixel from a picture
-// made for the density, none of it cut off, and the clicks that reach the hotspots through
-// the window still land by the logical points of their rectangles.
+// made for the density, smoothly scaled and none of it cut off; both sunken borders are
+// solid; and the clicks that reach the hotspots through the window still land by the
+// logical points of their rectangles.
 #include "catalogue.h"
 #include "hotspots.h"
 #include "mapform.h"
@@ -10,6 +11,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -21,6 +24,9 @@ private slots:
     void initTestCase();
     void mapPictureHasTheScreensPixelRatio();
     void wholeMapShowsInsideItsBorder();
+    void mapIsSmoothlyScaled();
+    void sunkenBorderIsSolid_data();
+    void sunkenBorderIsSolid();
     void hotspotOwnsTheLogicalPointsOfItsRectangle_data();
     void hotspotOwnsTheLogicalPointsOfItsRectangle();
 
@@ -75,6 +81,108 @@ void HighDensityTest::wholeMapShowsInsideItsBorder()
     const QImage window = form.grab().toImage();
     const QPointF belowRight = (imageOrigin() + QPointF(regions::ImageWidth + 0.5, regions::ImageHeight + 0.5)) * scale();
     QVERIFY(!isMargin(window.pixel(belowRight.toPoint())));
+}
+
+// The mean difference of two pictures of the same size, over all pixels and channels.
+static double meanDifference(const QImage &a, const QImage &b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+void HighDensityTest::mapIsSmoothlyScaled()
+{
+    // The reference: the committed double-size drawing, smoothly scaled to the pixels the
+    // screen gives the map. Scaled by dropping and doubling pixels instead, its thin
+    // borders break up and its labels lose strokes.
+    const QImage shown = imageShownOnScreen();
+    const QImage large = QImage(ASSETS_DIR "/map@2x.jpg"_L1).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!large.isNull());
+    const QImage smooth = large.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    constexpr double Tolerance = 1.0;
+    const double difference = meanDifference(shown, smooth);
+    QVERIFY2(difference < Tolerance, qPrintable(u"differs by %1 on average"_s.arg(difference)));
+
+    // At a fractional density the tolerance tells the two scalings apart.
+    if (scale() != std::floor(scale())) {
+        const QImage nearest = large.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        QVERIFY2(meanDifference(nearest, smooth) > 2 * Tolerance,
+                 qPrintable(u"nearest-neighbour scaling differs by only %1"_s.arg(meanDifference(nearest, smooth))));
+    }
+}
+
+void HighDensityTest::sunkenBorderIsSolid_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<Qt::Edge>("edge");
+    QTest::addColumn<QPalette::ColorRole>("outer");
+    QTest::addColumn<QPalette::ColorRole>("inner");
+    // A sunken panel is lit from the top left: its top and left edges are in shadow.
+    for (const char *control : {"Picture1", "Text1(0)"}) {
+        QTest::addRow("%s top", control) << QString::fromLatin1(control) << Qt::TopEdge << QPalette::Dark << QPalette::Shadow;
+        QTest::addRow("%s left", control) << QString::fromLatin1(control) << Qt::LeftEdge << QPalette::Dark << QPalette::Shadow;
+        QTest::addRow("%s bottom", control) << QString::fromLatin1(control) << Qt::BottomEdge << QPalette::Light << QPalette::Midlight;
+        QTest::addRow("%s right", control) << QString::fromLatin1(control) << Qt::RightEdge << QPalette::Light << QPalette::Midlight;
+    }
+}
+
+// Across the whole length of one edge (its corners left out), every device pixel whose
+// centre lies in the border's outer logical pixel shows the outer shade, in its inner
+// logical pixel the inner shade, and neither there nor just inside the border does the
+// window's background show. A pixel centred on the line between two of these may show
+// either side.
+void HighDensityTest::sunkenBorderIsSolid()
+{
+    QFETCH(QString, control);
+    QFETCH(Qt::Edge, edge);
+    QFETCH(QPalette::ColorRole, outer);
+    QFETCH(QPalette::ColorRole, inner);
+    const auto *widget = form.findChild<QWidget *>(control);
+    QVERIFY(widget);
+    const QImage window = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb background = form.palette().color(QPalette::Window).rgb();
+    const QRgb outerShade = widget->palette().color(outer).rgb();
+    const QRgb innerShade = widget->palette().color(inner).rgb();
+    QVERIFY(outerShade != background && innerShade != background);
+
+    const QRect g = widget->geometry();
+    const bool horizontal = edge == Qt::TopEdge || edge == Qt::BottomEdge;
+    const int alongStart = horizontal ? g.left() : g.top();
+    const int alongEnd = horizontal ? g.left() + g.width() : g.top() + g.height();
+    const int edgeAt = edge == Qt::TopEdge ? g.top() : edge == Qt::LeftEdge ? g.left()
+                     : edge == Qt::BottomEdge ? g.top() + g.height() : g.left() + g.width();
+    const int inward = edge == Qt::TopEdge || edge == Qt::LeftEdge ? 1 : -1;
+    const auto centre = [this](int devicePixel) { return (devicePixel + 0.5) / scale(); };
+    const auto onLine = [](qreal depth, qreal line) { return std::abs(depth - line) < 1e-9; };
+
+    const int firstAlong = int(std::floor((alongStart + 2) * scale()));
+    const int lastAlong = int(std::ceil((alongEnd - 2) * scale()));
+    const int nearEdge = int(std::floor((edgeAt - 4 * inward) * scale()));
+    const int farEdge = int(std::floor((edgeAt + 4 * inward) * scale()));
+    for (int a = firstAlong; a < lastAlong; ++a) {
+        if (centre(a) < alongStart + 2 || centre(a) > alongEnd - 2)
+            continue;
+        for (int d = std::min(nearEdge, farEdge); d <= std::max(nearEdge, farEdge); ++d) {
+            const qreal depth = (centre(d) - edgeAt) * inward; // logical pixels inside the edge
+            if (depth <= 0 || depth > 3)
+                continue;
+            const QPoint p = horizontal ? QPoint(a, d) : QPoint(d, a);
+            const QRgb shown = window.pixel(p);
+            bool expected = shown != background;
+            if (depth < 1)
+                expected = shown == outerShade;
+            else if (depth < 2)
+                expected = onLine(depth, 1) ? shown == outerShade || shown == innerShade : shown == innerShade;
+            QVERIFY2(expected, qPrintable(u"device pixel %1,%2, %3 logical pixels inside: %4"_s
+                                           .arg(p.x()).arg(p.y()).arg(depth).arg(QColor(shown).name())));
+        }
+    }
 }
 
 void HighDensityTest::hotspotOwnsTheLogicalPointsOfItsRectangle_data()

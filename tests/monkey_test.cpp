@@ -6,6 +6,7 @@
 #include "catalogue.h"
 #include "hotspots.h"
 #include "mapform.h"
+#include "windowlook.h"
 #include "windowtesting.h"
 
 #include <QApplication>
@@ -174,7 +175,7 @@ QPoint MonkeyTest::randomPoint()
     case 1:
         return {between(8, 512), between(368, 456)}; // Text1(0)
     case 2:
-        return {between(0, 518), between(0, 463)};
+        return {between(0, windowlook::Size.width() - 1), between(0, windowlook::Size.height() - 1)};
     default:
         return MapOrigin + QPoint(between(-3, regions::ImageWidth + 2), between(-3, regions::ImageHeight + 2));
     }
@@ -390,7 +391,8 @@ void MonkeyTest::everyEventLeavesTheBoxAsTheModelSays()
         if (kind < 25) {
             what = u"move"_s;
             pointer_ = random_() % 2 ? randomPoint() : pointer_ + QPoint(int(random_() % 7) - 3, int(random_() % 7) - 3);
-            pointer_ = QPoint(std::clamp(pointer_.x(), 0, 518), std::clamp(pointer_.y(), 0, 463));
+            pointer_ = QPoint(std::clamp(pointer_.x(), 0, windowlook::Size.width() - 1),
+                              std::clamp(pointer_.y(), 0, windowlook::Size.height() - 1));
             QTest::mouseMove(window_, pointer_);
         } else if (kind < 33) {
             what = u"press"_s;

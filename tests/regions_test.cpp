@@ -70,6 +70,14 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, RegionMessageTest, testing::Values(
     MessageCase{26, "Област Ямбол е с площ 3335.5 кв.км."}),
     [](const auto &info) { return "Region" + std::to_string(info.param.region); });
 
+// The window composes the sentence from its own lists by the same rule: the pieces are
+// joined as they are, blanks and empty pieces included.
+TEST(Catalogue, SentenceJoinsAnyNameAndDescriptionAsTheyAre)
+{
+    EXPECT_EQ(RegionSentence("Х", " у "), "Област Х е с  у ");
+    EXPECT_EQ(RegionSentence("", ""), "Област  е с ");
+}
+
 TEST(Catalogue, NoMessageForANumberThatNamesNoRegion)
 {
     for (int n : {-1, RegionCount, 100, INT_MIN, INT_MAX})

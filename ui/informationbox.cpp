@@ -1,5 +1,7 @@
 #include "informationbox.h"
 
+#include "sunkenborder.h"
+
 #include <QInputMethodEvent>
 
 InformationBox::InformationBox(QWidget *parent)
@@ -13,6 +15,16 @@ InformationBox::InformationBox(QWidget *parent)
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setTabChangesFocus(true);
+}
+
+// The scroll area draws its frame as thin lines when it handles its own paint event (the
+// text is drawn by the viewport); the solid border then covers them, as on the map.
+bool InformationBox::event(QEvent *event)
+{
+    const bool handled = QPlainTextEdit::event(event);
+    if (event->type() == QEvent::Paint)
+        paintSunkenBorder(this);
+    return handled;
 }
 
 // A box whose caret the keys move tells input methods (IBus, fcitx, dead keys) that it

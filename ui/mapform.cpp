@@ -2,11 +2,14 @@
 
 #include "builtinpictures.h"
 #include "catalogue.h"
+#include "hotspotaccessible.h"
 #include "informationbox.h"
 #include "maphotspot.h"
+#include "mappicture.h"
 #include "screencentring.h"
 #include "wholenumber.h"
 #include "windowfont.h"
+#include "windowlook.h"
 
 #include <QLabel>
 #include <QScreen>
@@ -45,11 +48,17 @@ QStringList regionTexts(std::string_view regions::Region::*text)
     return texts;
 }
 
-void fillBackground(QWidget *widget, QColor colour)
+// The window's own colours are set on their controls, so that no theme replaces them.
+void setColour(QWidget *widget, QPalette::ColorRole role, QColor colour)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
+    palette.setColor(role, colour);
     widget->setPalette(palette);
+}
+
+void fillBackground(QWidget *widget, QColor colour)
+{
+    setColour(widget, QPalette::Window, colour);
     widget->setAutoFillBackground(true);
 }
 
@@ -64,12 +73,11 @@ MapForm::MapForm(const QStringList &hotspotRegions, QWidget *parent)
       List1{hotspotRegions, regionTexts(&regions::Region::name),
             regionTexts(&regions::Region::description)}
 {
-    // The address is where pupils read more about area, population and municipalities.
-    setWindowTitle(u"www.nsi.bg География - области в България"_s);
+    setWindowTitle(windowlook::Title.toString());
     setWindowIcon(programIcon());
-    setFixedSize(519, 464);
+    setFixedSize(windowlook::Size);
     setFont(windowFont());
-    fillBackground(this, QColor(192, 192, 255));
+    fillBackground(this, windowlook::Background);
 
     // Siblings created later stack above earlier ones, so the controls are made from the
     // bottom up: Label1, Text1(0), Picture1 (whose border covers Label1's last row).
@@ -78,7 +86,8 @@ MapForm::MapForm(const QStringList &hotspotRegions, QWidget *parent)
     Label1->setGeometry(64, 0, 385, 25);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setForegroundRole(QPalette::ButtonText);
-    fillBackground(Label1, QColor(255, 192, 128));
+    fillBackground(Label1, windowlook::TitleBackground);
+    setColour(Label1, QPalette::ButtonText, windowlook::TitleText);
 
     InformationBox *info = Text1[0] = new InformationBox(this);
     info->setObjectName(u"Text1(0)"_s);
@@ -87,12 +96,10 @@ MapForm::MapForm(const QStringList &hotspotRegions, QWidget *parent)
 
     // Made for the density of the screen the window opens on.
     const QPixmap map = mapPicture(screen()->devicePixelRatio());
-    Picture1 = new QLabel(this);
+    Picture1 = new MapPicture(this);
     Picture1->setObjectName(u"Picture1"_s);
     // A screen reader names the map after the title above it.
     Picture1->setAccessibleName(Label1->text());
-    Picture1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Picture1->setPixmap(map);
     const int border = Picture1->frameWidth();
     Picture1->setGeometry(QRect(QPoint(8, 24), map.deviceIndependentSize().toSize()
@@ -100,6 +107,8 @@ MapForm::MapForm(const QStringList &hotspotRegions, QWidget *parent)
     // Second in the tab order, after the box; Label1 and the hotspots take no focus.
     Picture1->setFocusPolicy(Qt::StrongFocus);
 
+    // A screen reader clicks a hotspot through its press action.
+    makeHotspotsPressable();
     // The bottom of the stack first, as with the controls above.
     for (const int i : regions::StackingOrder | std::views::reverse) {
         const regions::Hotspot &hotspot = regions::Hotspots[static_cast<std::size_t>(i)];
@@ -130,10 +139,10 @@ QStringList MapForm::builtInHotspotRegions()
 void MapForm::Label2_Click(int index)
 {
     const auto region = regions::RoundedWholeNumber(List1[0].value(index).toStdString());
-    if (!region)
+    const QStringList &names = List1[1];
+    const QStringList &descriptions = List1[2];
+    if (!region || *region < 0 || *region >= names.size() || *region >= descriptions.size())
         return;
-    const auto message = regions::RegionMessage(*region);
-    if (!message)
-        return;
-    Text1[0]->setPlainText(fromUtf8(*message));
+    Text1[0]->setPlainText(fromUtf8(regions::RegionSentence(names[*region].toStdString(),
+                                                            descriptions[*region].toStdString())));
 }

@@ -12,6 +12,7 @@
 class QLabel;
 class InformationBox;
 class MapHotspot;
+class MapPicture;
 
 class MapForm : public QWidget
 {
@@ -30,13 +31,14 @@ public:
     const std::array<QStringList, 3> List1;
 
 public slots:
-    // Writes the sentence about hotspot index's region into Text1(0), replacing its text.
-    // An entry of List1(0) that names no region changes nothing.
+    // Writes the sentence about hotspot index's region into Text1(0), replacing its text:
+    // entry index of List1(0) gives the region n, and the sentence is made of entry n of
+    // List1(1) and of List1(2). An entry of List1(0) that names no region changes nothing.
     void Label2_Click(int index);
 
 private:
     QLabel *Label1;
-    QLabel *Picture1;
+    MapPicture *Picture1;
     std::array<MapHotspot *, regions::HotspotCount> Label2{};
     std::array<InformationBox *, 1> Text1{};
 };

@@ -1,0 +1,11 @@
+// The sunken border around the map and the information box, drawn solid at any density.
+#pragma once
+
+class QWidget;
+
+// Fills the two logical pixels along the edge of widget's rectangle with the shades of
+// a sunken panel: the outer ring dark above and to the left, light below and to the
+// right, the inner ring shadow and midlight. The toolkit draws the same border as lines
+// one device pixel wide, which leave the window's background showing through its second
+// logical pixel on a denser screen; rectangles cover every device pixel of it.
+void paintSunkenBorder(QWidget *widget);
