@@ -4,6 +4,7 @@
 #include "agreement.h"
 #include "colour.h"
 #include "palette.h"
+#include "pointer.h"
 
 #include "catalogue.h"
 #include "hotspots.h"
@@ -56,17 +57,15 @@ std::set<std::pair<int, int>> touchingRegions()
 // --- Measuring agreement -------------------------------------------------------------------
 
 // A picture that shows every hotspot-owned pixel in its region's fill, and the background
-// elsewhere; hotspot `wrongHotspot` shows in the next region's fill instead.
-QImage paintedByHotspots(int wrongHotspot = -1)
+// elsewhere; hotspot `wrongHotspot` shows in region `shownAs`'s fill instead.
+QImage paintedByHotspots(int wrongHotspot = -1, int shownAs = 0)
 {
     QImage image(regions::ImageWidth, regions::ImageHeight, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             Rgb c = Background;
-            if (const std::optional<int> h = regions::HotspotAt(x, y)) {
-                const int region = regions::Hotspots[std::size_t(*h)].region;
-                c = RegionFill[std::size_t(*h == wrongHotspot ? (region + 1) % regions::RegionCount : region)];
-            }
+            if (const std::optional<int> h = regions::HotspotAt(x, y))
+                c = RegionFill[std::size_t(*h == wrongHotspot ? shownAs : regions::Hotspots[std::size_t(*h)].region)];
             image.setPixel(x, y, qRgb(c.r, c.g, c.b));
         }
     return image;
@@ -94,14 +93,80 @@ TEST(Agreement, LinesAndTextTakeTheRegionAround)
     EXPECT_GT(a.overall, 0.998);
 }
 
+// Hotspot 40 (Сливен) drawn in Смолян's fill: Смолян's own hotspots still cover more of it.
 TEST(Agreement, FindsAHotspotShownInTheWrongRegion)
 {
-    const Agreement a = MeasureAgreement(ClassifyPixels(paintedByHotspots(44)));
-    EXPECT_EQ(a.worstHotspot, 44);
-    EXPECT_DOUBLE_EQ(a.hotspot[44], 0);
-    EXPECT_DOUBLE_EQ(a.hotspot[43], 1);
-    EXPECT_LT(a.region[22], 0.9); // Стара Загора
+    const Agreement a = MeasureAgreement(ClassifyPixels(paintedByHotspots(40, 20)));
+    EXPECT_EQ(a.worstHotspot, 40);
+    EXPECT_DOUBLE_EQ(a.hotspot[40], 0);
+    EXPECT_DOUBLE_EQ(a.hotspot[39], 1);
+    EXPECT_DOUBLE_EQ(a.region[20], 1); // Смолян
+    EXPECT_LT(a.region[19], 0.9);      // Сливен
     EXPECT_LT(a.overall, 1);
+}
+
+// The regions are read from the picture alone: fills of other colours, one per region,
+// name the same regions.
+TEST(Agreement, ReadsRegionsWithoutKnowingThePalette)
+{
+    QImage image = paintedByHotspots();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (const std::optional<int> h = regions::HotspotAt(x, y)) {
+                const int region = regions::Hotspots[std::size_t(*h)].region;
+                image.setPixel(x, y, qRgb(40 + 7 * region, 230 - 5 * region, (97 * region) % 200));
+            }
+    const std::vector<int> shown = ClassifyPixels(image);
+    EXPECT_DOUBLE_EQ(MeasureAgreement(shown).overall, 1);
+    EXPECT_EQ(shown[0], NoRegion);
+}
+
+// --- What the pointer names ------------------------------------------------------------
+
+TEST(Mismatch, IsNoneWhereEveryRegionIsDrawnOverItsHotspots)
+{
+    const std::vector<int> shown = ClassifyPixels(paintedByHotspots());
+    EXPECT_EQ(MeasureMismatch(shown, 0).land, 0);
+    for (double r : MeasureMismatch(shown, 0).region)
+        EXPECT_EQ(r, 0);
+}
+
+// Hotspot 44 (Стара Загора, 65 × 57 from (216, 160)) drawn as Пловдив: its pixels that
+// no other hotspot owns name Стара Загора inside drawn Пловдив; 5 px inside they are the
+// block less its rim, where it meets drawn Стара Загора or the rest of drawn Пловдив.
+TEST(Mismatch, CountsPixelsDrawnInAnotherRegionByDepth)
+{
+    const std::vector<int> shown = ClassifyPixels(paintedByHotspots(44, 15));
+    const Mismatch anywhere = MeasureMismatch(shown, 0), deep = MeasureMismatch(shown, 5);
+    EXPECT_EQ(anywhere.worstRegion, 15);
+    EXPECT_EQ(deep.worstRegion, 15);
+    EXPECT_GT(deep.region[15], 0);
+    EXPECT_LT(deep.region[15], anywhere.region[15]);
+    EXPECT_EQ(anywhere.region[22], 0); // what is left of Стара Загора is its own
+    int land = 0;
+    for (int i : shown)
+        land += i != NoRegion;
+    EXPECT_NEAR(anywhere.land * land, 64.0 * 56 - 2 * 16, 60); // less the strips other hotspots own
+}
+
+// Two regions side by side, their border stepping `step` pixels across on every row
+// (0: straight down).
+std::vector<int> split(int step)
+{
+    std::vector<int> shown(std::size_t(regions::ImageWidth) * regions::ImageHeight);
+    for (int y = 0; y < regions::ImageHeight; ++y)
+        for (int x = 0; x < regions::ImageWidth; ++x)
+            shown[std::size_t(y) * regions::ImageWidth + x] = x < 250 + step * y ? 3 : 21;
+    return shown;
+}
+
+TEST(StraightRuns, TellRuledBordersFromSlantingOnes)
+{
+    EXPECT_DOUBLE_EQ(StraightRunShare(split(0)), 1);
+    EXPECT_DOUBLE_EQ(StraightRunShare(split(2)), 0);
+    EXPECT_DOUBLE_EQ(StraightRunShare(split(7)), 0);
+    EXPECT_NEAR(StraightRunShare(split(10)), 10.0 / 11, 0.01); // the single steps down are no runs
+    EXPECT_GT(StraightRunShare(ClassifyPixels(paintedByHotspots())), 0.9);
 }
 
 // --- Agreement with the hotspots -------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "geodata.h"
 #include "icon.h"
 #include "jpegfile.h"
+#include "pointer.h"
 #include "projection.h"
 #include "scene.h"
 
@@ -54,6 +55,25 @@ void printRegions(const mappicture::Agreement &a)
         if (a.hotspot[std::size_t(h)] < 0.8)
             std::printf(" %d: %.1f", h, 100 * a.hotspot[std::size_t(h)]);
     std::printf("\n");
+}
+
+// Where the pointer names another region than the one drawn, by how deep inside it.
+void printMismatch(const std::vector<int> &shown)
+{
+    for (int depth : {0, 3, 5}) {
+        const mappicture::Mismatch m = mappicture::MeasureMismatch(shown, depth);
+        if (depth == 0)
+            std::printf("pointer names another region, anywhere:");
+        else
+            std::printf("pointer names another region, %d px inside:", depth);
+        std::printf(" %.2f %% of the land, worst region %.1f %% (%d)", 100 * m.land, 100 * m.region[std::size_t(m.worstRegion)],
+                    m.worstRegion);
+        for (int r = 0; r < regions::RegionCount; ++r)
+            std::printf("%s %d: %.1f", r % 9 ? "," : "\n   ", r, 100 * m.region[std::size_t(r)]);
+        std::printf("\n");
+    }
+    std::printf("straight runs of %d px or more: %.2f %% of the internal borders\n", mappicture::StraightRun,
+                100 * mappicture::StraightRunShare(shown));
 }
 
 void printHonesty(const Honesty &h)
@@ -105,9 +125,11 @@ int main(int argc, char *argv[])
         const QString map = output + "/map.jpg";
         WriteJpeg(Render(scene, 1), map, JpegQuality, 96);
         WriteJpeg(Render(scene, 2), output + "/map@2x.jpg", JpegQuality, 192);
-        const mappicture::Agreement drawn = mappicture::MeasureAgreement(mappicture::ClassifyPixels(QImage(map)));
+        const std::vector<int> shown = mappicture::ClassifyPixels(QImage(map));
+        const mappicture::Agreement drawn = mappicture::MeasureAgreement(shown);
         printAgreement("map.jpg as drawn:", drawn);
         printRegions(drawn);
+        printMismatch(shown);
 
         writeImage(DrawIcon(32), output + "/icon.png");
         writeImage(DrawIcon(64), output + "/icon-64.png");
