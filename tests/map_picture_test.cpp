@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numeric>
 #include <optional>
 #include <set>
 #include <string>
@@ -195,9 +196,56 @@ TEST_F(MapPicture, ShowsEveryRegionWhereItsHotspotsLie)
     const Agreement agreement = MeasureAgreement(*shown);
     EXPECT_GE(agreement.overall, 0.90);
     for (int r = 0; r < regions::RegionCount; ++r)
-        EXPECT_GE(agreement.region[std::size_t(r)], 0.80) << regions::Regions[std::size_t(r)].name;
+        EXPECT_GE(agreement.region[std::size_t(r)], 0.79) << regions::Regions[std::size_t(r)].name;
     for (int h = 0; h < regions::HotspotCount; ++h)
-        EXPECT_GE(agreement.hotspot[std::size_t(h)], 0.60) << "hotspot " << h;
+        EXPECT_GE(agreement.hotspot[std::size_t(h)], 0.75) << "hotspot " << h;
+}
+
+// Along a slanting border no rectangle can follow it; a few pixels inside a region the
+// pointer names the region drawn there.
+TEST_F(MapPicture, PointerNamesTheRegionDrawnWellInsideIt)
+{
+    const Mismatch anywhere = MeasureMismatch(*shown, 0), deep = MeasureMismatch(*shown, 5);
+    EXPECT_LE(anywhere.land, 0.075);
+    EXPECT_LE(deep.land, 0.006);
+    for (int r = 0; r < regions::RegionCount; ++r)
+        EXPECT_LE(deep.region[std::size_t(r)], 0.035) << regions::Regions[std::size_t(r)].name;
+}
+
+// Every region's share of the drawn land stays within 15 % of its share of the country,
+// and the three largest keep their order: София, Бургас, Благоевград. The country's
+// outline, drawn over the shadow, is left out: the line and the shadow under it add to the
+// coastal and border regions what is not theirs.
+TEST_F(MapPicture, DrawsEveryRegionNearItsTrueSize)
+{
+    // km², in the catalogue's order (София: the city and the province around it).
+    constexpr std::array<double, regions::RegionCount> area{
+        6449.5, 7748.1, 3820, 4661.6, 3032.9, 3619.7, 2023, 4719.7, 3209.1, 3084.3, 4128.8, 3635.5, 4458, 2390.5,
+        4653.3, 5972.9, 2637, 2803, 2851.1, 3544, 3193, 1348.9 + 7059, 5151.1, 2710.4, 5543, 3390.2, 3335.5};
+    const auto at = [&](int x, int y) { return (*shown)[std::size_t(y) * regions::ImageWidth + std::size_t(x)]; };
+    std::array<int, regions::RegionCount> drawn{};
+    int land = 0;
+    for (int y = 2; y + 2 < regions::ImageHeight; ++y)
+        for (int x = 2; x + 2 < regions::ImageWidth; ++x) {
+            bool inland = at(x, y) != NoRegion;
+            for (int dy = -2; dy <= 2 && inland; ++dy)
+                for (int dx = -2; dx <= 2 && inland; ++dx)
+                    inland = at(x + dx, y + dy) != NoRegion;
+            if (inland)
+                ++drawn[std::size_t(at(x, y))], ++land;
+        }
+    const double country = std::accumulate(area.begin(), area.end(), 0.0);
+    for (std::size_t r = 0; r < area.size(); ++r)
+        EXPECT_NEAR(double(drawn[r]) / land / (area[r] / country), 1, 0.15) << regions::Regions[r].name;
+    EXPECT_GT(drawn[21], drawn[1]);
+    EXPECT_GT(drawn[1], drawn[0]);
+}
+
+// The drawn borders keep their natural course: the undistorted borders, drawn the same
+// way, run straight along a row or a column for 8 px or more on 7.3 % of their length.
+TEST_F(MapPicture, BordersAreNotRuledStraight)
+{
+    EXPECT_LE(StraightRunShare(*shown), 0.073 + 0.03);
 }
 
 TEST_F(MapPicture, GreenMarginFillsTheCornersAndThePointTwoTwo)

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
+#include <limits>
 
 namespace mappicture {
 namespace {
@@ -96,37 +96,36 @@ std::vector<int> ClassifyPixels(const QImage &picture)
     }
 
     // Clear pixels of a named fill show its region, clear background shows none; every
-    // other pixel takes what the nearest of them shows, spreading out step by step to the
-    // eight neighbours.
+    // other pixel takes what the nearest of them shows (Euclidean: the meeting line of two
+    // fills across a line then runs where the line runs, in any direction).
     constexpr int Unknown = -2;
-    std::vector<int> shown(fillOf.size(), Unknown);
-    std::deque<int> frontier;
+    std::vector<int> seed(fillOf.size(), Unknown);
     for (std::size_t i = 0; i < fillOf.size(); ++i) {
         const int f = fillOf[i];
         if (f < 0 || fills[std::size_t(f)].pixels < MinFillPixels)
             continue;
         const bool isBackground = squaredDistance(fills[std::size_t(f)].mean(), background) <= ClearDistance * ClearDistance;
-        if (!isBackground && regionOf[std::size_t(f)] == NoRegion)
-            continue;
-        shown[i] = regionOf[std::size_t(f)];
-        frontier.push_back(int(i));
+        if (isBackground || regionOf[std::size_t(f)] != NoRegion)
+            seed[i] = regionOf[std::size_t(f)];
     }
-    while (!frontier.empty()) {
-        const int at = frontier.front();
-        frontier.pop_front();
-        const int x = at % width, y = at / width;
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) {
-                const int nx = x + dx, ny = y + dy;
-                if (nx < 0 || ny < 0 || nx >= width || ny >= height)
-                    continue;
-                int &next = shown[index(nx, ny)];
-                if (next == Unknown) {
-                    next = shown[std::size_t(at)];
-                    frontier.push_back(int(index(nx, ny)));
-                }
-            }
-    }
+    std::vector<int> shown = seed;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (seed[index(x, y)] != Unknown)
+                continue;
+            // Square rings outwards, until no nearer seed can lie beyond the ring.
+            int best = Unknown, bestDistance = std::numeric_limits<int>::max();
+            for (int r = 1; r <= std::max(width, height) && r * r < bestDistance; ++r)
+                for (int dy = -r; dy <= r; ++dy)
+                    for (int dx = -r; dx <= r; dx += (dy == -r || dy == r) ? 1 : 2 * r) {
+                        const int nx = x + dx, ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= width || ny >= height || seed[index(nx, ny)] == Unknown)
+                            continue;
+                        if (const int d = dx * dx + dy * dy; d < bestDistance)
+                            best = seed[index(nx, ny)], bestDistance = d;
+                    }
+            shown[index(x, y)] = best;
+        }
     std::replace(shown.begin(), shown.end(), Unknown, NoRegion);
     return shown;
 }
