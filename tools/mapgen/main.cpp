@@ -18,10 +18,10 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QStringList>
 
 #include <cstdio>
 #include <exception>
-#include <string>
 
 using namespace mapgen;
 
@@ -139,12 +139,9 @@ int main(int argc, char *argv[])
         printHonesty(honesty);
 
         const Scene scene = BuildScene(data, atlas, warp);
-        if (!scene.crowded.empty()) {
-            std::string names;
-            for (const QString &name : scene.crowded)
-                names += " " + name.toStdString();
-            throw std::runtime_error("dot or label not wholly inside its region:" + names);
-        }
+        if (!scene.crowded.empty())
+            throw std::runtime_error("dot or label not wholly inside its region: "
+                                     + QStringList(scene.crowded.begin(), scene.crowded.end()).join(", ").toStdString());
         std::printf("every province centre's dot and label lies wholly inside its region\n");
         const QString map = output + "/map.jpg";
         WriteJpeg(Render(scene, 1), map, JpegQuality, 96);
