@@ -196,9 +196,9 @@ TEST_F(MapPicture, ShowsEveryRegionWhereItsHotspotsLie)
     const Agreement agreement = MeasureAgreement(*shown);
     EXPECT_GE(agreement.overall, 0.90);
     for (int r = 0; r < regions::RegionCount; ++r)
-        EXPECT_GE(agreement.region[std::size_t(r)], 0.79) << regions::Regions[std::size_t(r)].name;
+        EXPECT_GE(agreement.region[std::size_t(r)], 0.78) << regions::Regions[std::size_t(r)].name;
     for (int h = 0; h < regions::HotspotCount; ++h)
-        EXPECT_GE(agreement.hotspot[std::size_t(h)], 0.75) << "hotspot " << h;
+        EXPECT_GE(agreement.hotspot[std::size_t(h)], 0.73) << "hotspot " << h;
 }
 
 // Along a slanting border no rectangle can follow it; a few pixels inside a region the
@@ -207,9 +207,28 @@ TEST_F(MapPicture, PointerNamesTheRegionDrawnWellInsideIt)
 {
     const Mismatch anywhere = MeasureMismatch(*shown, 0), deep = MeasureMismatch(*shown, 5);
     EXPECT_LE(anywhere.land, 0.075);
-    EXPECT_LE(deep.land, 0.006);
+    EXPECT_LE(deep.land, 0.005);
     for (int r = 0; r < regions::RegionCount; ++r)
-        EXPECT_LE(deep.region[std::size_t(r)], 0.035) << regions::Regions[std::size_t(r)].name;
+        EXPECT_LE(deep.region[std::size_t(r)], 0.03) << regions::Regions[std::size_t(r)].name;
+}
+
+// Where hotspots of two regions overlap, the top one owns the block, and the picture
+// shows its region there but for a strip along the drawn border.
+TEST_F(MapPicture, ShowsTheTopHotspotsRegionWhereHotspotsOverlap)
+{
+    struct Block {
+        regions::PixelRect rect;
+        int top;
+    };
+    // Ловеч over Габрово, Бургас over Варна, Шумен over Варна.
+    for (const Block &block : {Block{{208, 120, 17, 41}, 10}, Block{{392, 144, 49, 9}, 1}, Block{{392, 96, 9, 9}, 25}}) {
+        const regions::PixelRect &r = block.rect;
+        int wrong = 0;
+        for (int y = r.top; y < r.top + r.height; ++y)
+            for (int x = r.left; x < r.left + r.width; ++x)
+                wrong += (*shown)[std::size_t(y) * regions::ImageWidth + std::size_t(x)] != block.top && DeepInside(*shown, x, y, 3);
+        EXPECT_LE(wrong, 0.12 * r.width * r.height) << regions::Regions[std::size_t(block.top)].name;
+    }
 }
 
 // Every region's share of the drawn land stays within 15 % of its share of the country,
@@ -242,10 +261,10 @@ TEST_F(MapPicture, DrawsEveryRegionNearItsTrueSize)
 }
 
 // The drawn borders keep their natural course: the undistorted borders, drawn the same
-// way, run straight along a row or a column for 8 px or more on 7.3 % of their length.
+// way, run straight along a row or a column for 8 px or more on 7.2 % of their length.
 TEST_F(MapPicture, BordersAreNotRuledStraight)
 {
-    EXPECT_LE(StraightRunShare(*shown), 0.073 + 0.03);
+    EXPECT_LE(StraightRunShare(*shown), 0.072 + 0.03);
 }
 
 TEST_F(MapPicture, GreenMarginFillsTheCornersAndThePointTwoTwo)
@@ -259,7 +278,8 @@ TEST_F(MapPicture, GreenMarginFillsTheCornersAndThePointTwoTwo)
     }
 }
 
-// A wrong palette would leave regions without a single pixel of their fill.
+// A wrong palette would leave regions without a single pixel of their fill; the smallest,
+// Габрово, shows some 500 between its lines and its label.
 TEST_F(MapPicture, ShowsEveryFillPlainly)
 {
     std::array<int, regions::RegionCount> clear{};
@@ -272,7 +292,7 @@ TEST_F(MapPicture, ShowsEveryFillPlainly)
             }
         }
     for (int r = 0; r < regions::RegionCount; ++r)
-        EXPECT_GE(clear[std::size_t(r)], 500) << regions::Regions[std::size_t(r)].name;
+        EXPECT_GE(clear[std::size_t(r)], 400) << regions::Regions[std::size_t(r)].name;
 }
 
 // The double-size picture draws the same map: halved, it shows the same regions.

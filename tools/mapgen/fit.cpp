@@ -29,6 +29,10 @@ constexpr double WeakBoost = 2;
 // A pixel weighs (mean hotspot size / its hotspot's size) to this power.
 constexpr double SmallHotspotEmphasis = 0.8;
 
+// And this much more where it lies well inside another region's hotspot too, under its
+// own: there the picture must show the region on top, though the one below pulls too.
+constexpr double OverlapEmphasis = 3;
+
 // A pixel that shows another region's land deeper than this (km, its wanted depth
 // included) pulls on the fine lattice as if on a spring beyond the lenient pull: the
 // pointer may name the wrong region along a border, where no rectangle can follow it,
@@ -416,9 +420,18 @@ std::vector<OwnedPixel> OwnedPixels()
                 pixels.push_back({{x + 0.5, y + 0.5}, *hotspot, regions::Hotspots[std::size_t(*hotspot)].region, 1});
                 ++owned[std::size_t(*hotspot)];
             }
+    // Inside a rectangle less its edges, which neighbours share as a one-pixel strip.
+    const auto coversAnother = [](const OwnedPixel &pixel) {
+        const int x = int(pixel.centre.x()), y = int(pixel.centre.y());
+        return std::any_of(regions::Hotspots.begin(), regions::Hotspots.end(), [&](const regions::Hotspot &h) {
+            const regions::PixelRect &r = h.rect;
+            return h.region != pixel.region && r.left < x && x < r.left + r.width - 1 && r.top < y && y < r.top + r.height - 1;
+        });
+    };
     const double mean = double(pixels.size()) / regions::HotspotCount;
     for (OwnedPixel &pixel : pixels)
-        pixel.weight = std::pow(mean / owned[std::size_t(pixel.hotspot)], SmallHotspotEmphasis);
+        pixel.weight = std::pow(mean / owned[std::size_t(pixel.hotspot)], SmallHotspotEmphasis)
+                       * (coversAnother(pixel) ? OverlapEmphasis : 1);
     return pixels;
 }
 

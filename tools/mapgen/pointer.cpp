@@ -13,9 +13,9 @@ constexpr int Width = regions::ImageWidth, Height = regions::ImageHeight;
 
 int at(const std::vector<int> &shown, int x, int y) { return shown[std::size_t(y) * Width + std::size_t(x)]; }
 
-// Whether every pixel closer than `depth` to (x, y) shows the same as it, none beyond the
-// picture's edge.
-bool deepInside(const std::vector<int> &shown, int x, int y, int depth)
+} // namespace
+
+bool DeepInside(const std::vector<int> &shown, int x, int y, int depth)
 {
     const int region = at(shown, x, y);
     for (int dy = -depth + 1; dy < depth; ++dy)
@@ -29,8 +29,6 @@ bool deepInside(const std::vector<int> &shown, int x, int y, int depth)
     return true;
 }
 
-} // namespace
-
 Mismatch MeasureMismatch(const std::vector<int> &shown, int depth)
 {
     std::array<int, regions::RegionCount> drawn{}, wrong{};
@@ -42,7 +40,7 @@ Mismatch MeasureMismatch(const std::vector<int> &shown, int depth)
                 continue;
             ++land, ++drawn[std::size_t(region)];
             const std::optional<int> hotspot = regions::HotspotAt(x, y);
-            if (hotspot && regions::Hotspots[std::size_t(*hotspot)].region != region && deepInside(shown, x, y, depth))
+            if (hotspot && regions::Hotspots[std::size_t(*hotspot)].region != region && DeepInside(shown, x, y, depth))
                 ++wrongLand, ++wrong[std::size_t(region)];
         }
     Mismatch m;

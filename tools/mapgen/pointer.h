@@ -15,6 +15,10 @@ struct Mismatch {
     int worstRegion = 0;
 };
 
+// Whether every pixel closer than `depth` to (x, y) shows what it shows, none beyond the
+// picture's edge.
+bool DeepInside(const std::vector<int> &shown, int x, int y, int depth);
+
 // The land pixels at least `depth` pixels inside their drawn region (every land pixel at
 // depth 0) where the hotspot under the pointer names another region. `shown` holds one
 // region per pixel, as ClassifyPixels gives it.
