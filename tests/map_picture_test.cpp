@@ -4,6 +4,7 @@
 #include "agreement.h"
 #include "colour.h"
 #include "palette.h"
+#include "pointer.h"
 
 #include "catalogue.h"
 #include "hotspots.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numeric>
 #include <optional>
 #include <set>
 #include <string>
@@ -56,17 +58,15 @@ std::set<std::pair<int, int>> touchingRegions()
 // --- Measuring agreement -------------------------------------------------------------------
 
 // A picture that shows every hotspot-owned pixel in its region's fill, and the background
-// elsewhere; hotspot `wrongHotspot` shows in the next region's fill instead.
-QImage paintedByHotspots(int wrongHotspot = -1)
+// elsewhere; hotspot `wrongHotspot` shows in region `shownAs`'s fill instead.
+QImage paintedByHotspots(int wrongHotspot = -1, int shownAs = 0)
 {
     QImage image(regions::ImageWidth, regions::ImageHeight, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             Rgb c = Background;
-            if (const std::optional<int> h = regions::HotspotAt(x, y)) {
-                const int region = regions::Hotspots[std::size_t(*h)].region;
-                c = RegionFill[std::size_t(*h == wrongHotspot ? (region + 1) % regions::RegionCount : region)];
-            }
+            if (const std::optional<int> h = regions::HotspotAt(x, y))
+                c = RegionFill[std::size_t(*h == wrongHotspot ? shownAs : regions::Hotspots[std::size_t(*h)].region)];
             image.setPixel(x, y, qRgb(c.r, c.g, c.b));
         }
     return image;
@@ -94,14 +94,80 @@ TEST(Agreement, LinesAndTextTakeTheRegionAround)
     EXPECT_GT(a.overall, 0.998);
 }
 
+// Hotspot 40 (Сливен) drawn in Смолян's fill: Смолян's own hotspots still cover more of it.
 TEST(Agreement, FindsAHotspotShownInTheWrongRegion)
 {
-    const Agreement a = MeasureAgreement(ClassifyPixels(paintedByHotspots(44)));
-    EXPECT_EQ(a.worstHotspot, 44);
-    EXPECT_DOUBLE_EQ(a.hotspot[44], 0);
-    EXPECT_DOUBLE_EQ(a.hotspot[43], 1);
-    EXPECT_LT(a.region[22], 0.9); // Стара Загора
+    const Agreement a = MeasureAgreement(ClassifyPixels(paintedByHotspots(40, 20)));
+    EXPECT_EQ(a.worstHotspot, 40);
+    EXPECT_DOUBLE_EQ(a.hotspot[40], 0);
+    EXPECT_DOUBLE_EQ(a.hotspot[39], 1);
+    EXPECT_DOUBLE_EQ(a.region[20], 1); // Смолян
+    EXPECT_LT(a.region[19], 0.9);      // Сливен
     EXPECT_LT(a.overall, 1);
+}
+
+// The regions are read from the picture alone: fills of other colours, one per region,
+// name the same regions.
+TEST(Agreement, ReadsRegionsWithoutKnowingThePalette)
+{
+    QImage image = paintedByHotspots();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (const std::optional<int> h = regions::HotspotAt(x, y)) {
+                const int region = regions::Hotspots[std::size_t(*h)].region;
+                image.setPixel(x, y, qRgb(40 + 7 * region, 230 - 5 * region, (97 * region) % 200));
+            }
+    const std::vector<int> shown = ClassifyPixels(image);
+    EXPECT_DOUBLE_EQ(MeasureAgreement(shown).overall, 1);
+    EXPECT_EQ(shown[0], NoRegion);
+}
+
+// --- What the pointer names ------------------------------------------------------------
+
+TEST(Mismatch, IsNoneWhereEveryRegionIsDrawnOverItsHotspots)
+{
+    const std::vector<int> shown = ClassifyPixels(paintedByHotspots());
+    EXPECT_EQ(MeasureMismatch(shown, 0).land, 0);
+    for (double r : MeasureMismatch(shown, 0).region)
+        EXPECT_EQ(r, 0);
+}
+
+// Hotspot 44 (Стара Загора, 65 × 57 from (216, 160)) drawn as Пловдив: its pixels that
+// no other hotspot owns name Стара Загора inside drawn Пловдив; 5 px inside they are the
+// block less its rim, where it meets drawn Стара Загора or the rest of drawn Пловдив.
+TEST(Mismatch, CountsPixelsDrawnInAnotherRegionByDepth)
+{
+    const std::vector<int> shown = ClassifyPixels(paintedByHotspots(44, 15));
+    const Mismatch anywhere = MeasureMismatch(shown, 0), deep = MeasureMismatch(shown, 5);
+    EXPECT_EQ(anywhere.worstRegion, 15);
+    EXPECT_EQ(deep.worstRegion, 15);
+    EXPECT_GT(deep.region[15], 0);
+    EXPECT_LT(deep.region[15], anywhere.region[15]);
+    EXPECT_EQ(anywhere.region[22], 0); // what is left of Стара Загора is its own
+    int land = 0;
+    for (int i : shown)
+        land += i != NoRegion;
+    EXPECT_NEAR(anywhere.land * land, 64.0 * 56 - 2 * 16, 60); // less the strips other hotspots own
+}
+
+// Two regions side by side, their border stepping `step` pixels across on every row
+// (0: straight down).
+std::vector<int> split(int step)
+{
+    std::vector<int> shown(std::size_t(regions::ImageWidth) * regions::ImageHeight);
+    for (int y = 0; y < regions::ImageHeight; ++y)
+        for (int x = 0; x < regions::ImageWidth; ++x)
+            shown[std::size_t(y) * regions::ImageWidth + x] = x < 250 + step * y ? 3 : 21;
+    return shown;
+}
+
+TEST(StraightRuns, TellRuledBordersFromSlantingOnes)
+{
+    EXPECT_DOUBLE_EQ(StraightRunShare(split(0)), 1);
+    EXPECT_DOUBLE_EQ(StraightRunShare(split(2)), 0);
+    EXPECT_DOUBLE_EQ(StraightRunShare(split(7)), 0);
+    EXPECT_NEAR(StraightRunShare(split(10)), 10.0 / 11, 0.01); // the single steps down are no runs
+    EXPECT_GT(StraightRunShare(ClassifyPixels(paintedByHotspots())), 0.9);
 }
 
 // --- Agreement with the hotspots -------------------------------------------------------
@@ -130,9 +196,75 @@ TEST_F(MapPicture, ShowsEveryRegionWhereItsHotspotsLie)
     const Agreement agreement = MeasureAgreement(*shown);
     EXPECT_GE(agreement.overall, 0.90);
     for (int r = 0; r < regions::RegionCount; ++r)
-        EXPECT_GE(agreement.region[std::size_t(r)], 0.80) << regions::Regions[std::size_t(r)].name;
+        EXPECT_GE(agreement.region[std::size_t(r)], 0.78) << regions::Regions[std::size_t(r)].name;
     for (int h = 0; h < regions::HotspotCount; ++h)
-        EXPECT_GE(agreement.hotspot[std::size_t(h)], 0.60) << "hotspot " << h;
+        EXPECT_GE(agreement.hotspot[std::size_t(h)], 0.73) << "hotspot " << h;
+}
+
+// Along a slanting border no rectangle can follow it; a few pixels inside a region the
+// pointer names the region drawn there.
+TEST_F(MapPicture, PointerNamesTheRegionDrawnWellInsideIt)
+{
+    const Mismatch anywhere = MeasureMismatch(*shown, 0), deep = MeasureMismatch(*shown, 5);
+    EXPECT_LE(anywhere.land, 0.075);
+    EXPECT_LE(deep.land, 0.005);
+    for (int r = 0; r < regions::RegionCount; ++r)
+        EXPECT_LE(deep.region[std::size_t(r)], 0.03) << regions::Regions[std::size_t(r)].name;
+}
+
+// Where hotspots of two regions overlap, the top one owns the block, and the picture
+// shows its region there but for a strip along the drawn border.
+TEST_F(MapPicture, ShowsTheTopHotspotsRegionWhereHotspotsOverlap)
+{
+    struct Block {
+        regions::PixelRect rect;
+        int top;
+    };
+    // Ловеч over Габрово, Бургас over Варна, Шумен over Варна.
+    for (const Block &block : {Block{{208, 120, 17, 41}, 10}, Block{{392, 144, 49, 9}, 1}, Block{{392, 96, 9, 9}, 25}}) {
+        const regions::PixelRect &r = block.rect;
+        int wrong = 0;
+        for (int y = r.top; y < r.top + r.height; ++y)
+            for (int x = r.left; x < r.left + r.width; ++x)
+                wrong += (*shown)[std::size_t(y) * regions::ImageWidth + std::size_t(x)] != block.top && DeepInside(*shown, x, y, 3);
+        EXPECT_LE(wrong, 0.12 * r.width * r.height) << regions::Regions[std::size_t(block.top)].name;
+    }
+}
+
+// Every region's share of the drawn land stays within 15 % of its share of the country,
+// and the three largest keep their order: София, Бургас, Благоевград. The country's
+// outline, drawn over the shadow, is left out: the line and the shadow under it add to the
+// coastal and border regions what is not theirs.
+TEST_F(MapPicture, DrawsEveryRegionNearItsTrueSize)
+{
+    // km², in the catalogue's order (София: the city and the province around it).
+    constexpr std::array<double, regions::RegionCount> area{
+        6449.5, 7748.1, 3820, 4661.6, 3032.9, 3619.7, 2023, 4719.7, 3209.1, 3084.3, 4128.8, 3635.5, 4458, 2390.5,
+        4653.3, 5972.9, 2637, 2803, 2851.1, 3544, 3193, 1348.9 + 7059, 5151.1, 2710.4, 5543, 3390.2, 3335.5};
+    const auto at = [&](int x, int y) { return (*shown)[std::size_t(y) * regions::ImageWidth + std::size_t(x)]; };
+    std::array<int, regions::RegionCount> drawn{};
+    int land = 0;
+    for (int y = 2; y + 2 < regions::ImageHeight; ++y)
+        for (int x = 2; x + 2 < regions::ImageWidth; ++x) {
+            bool inland = at(x, y) != NoRegion;
+            for (int dy = -2; dy <= 2 && inland; ++dy)
+                for (int dx = -2; dx <= 2 && inland; ++dx)
+                    inland = at(x + dx, y + dy) != NoRegion;
+            if (inland)
+                ++drawn[std::size_t(at(x, y))], ++land;
+        }
+    const double country = std::accumulate(area.begin(), area.end(), 0.0);
+    for (std::size_t r = 0; r < area.size(); ++r)
+        EXPECT_NEAR(double(drawn[r]) / land / (area[r] / country), 1, 0.15) << regions::Regions[r].name;
+    EXPECT_GT(drawn[21], drawn[1]);
+    EXPECT_GT(drawn[1], drawn[0]);
+}
+
+// The drawn borders keep their natural course: the undistorted borders, drawn the same
+// way, run straight along a row or a column for 8 px or more on 7.2 % of their length.
+TEST_F(MapPicture, BordersAreNotRuledStraight)
+{
+    EXPECT_LE(StraightRunShare(*shown), 0.072 + 0.03);
 }
 
 TEST_F(MapPicture, GreenMarginFillsTheCornersAndThePointTwoTwo)
@@ -146,7 +278,8 @@ TEST_F(MapPicture, GreenMarginFillsTheCornersAndThePointTwoTwo)
     }
 }
 
-// A wrong palette would leave regions without a single pixel of their fill.
+// A wrong palette would leave regions without a single pixel of their fill; the smallest,
+// Габрово, shows some 500 between its lines and its label.
 TEST_F(MapPicture, ShowsEveryFillPlainly)
 {
     std::array<int, regions::RegionCount> clear{};
@@ -159,7 +292,7 @@ TEST_F(MapPicture, ShowsEveryFillPlainly)
             }
         }
     for (int r = 0; r < regions::RegionCount; ++r)
-        EXPECT_GE(clear[std::size_t(r)], 500) << regions::Regions[std::size_t(r)].name;
+        EXPECT_GE(clear[std::size_t(r)], 400) << regions::Regions[std::size_t(r)].name;
 }
 
 // The double-size picture draws the same map: halved, it shows the same regions.

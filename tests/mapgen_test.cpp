@@ -1,10 +1,14 @@
 // The map generator's geometry: the warp and its inverse, the projection and the
-// distance fields the fit pulls by.
+// distance fields the fit pulls by; the limits the finished map keeps, and where the
+// town labels go.
 #include "atlas.h"
+#include "figures.h"
+#include "labels.h"
 #include "projection.h"
 #include "warp.h"
 
 #include <Eigen/Dense>
+#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
@@ -143,4 +147,117 @@ TEST(Atlas, SignedDistanceIsNegativeInsideAndPointsOutward)
     EXPECT_NEAR(atlas.signedDistance(3, {25, 300}, gradient), 290, 2);
 }
 
+// --- The limits of honesty -------------------------------------------------------------
+
+// A map within every limit: the true shares, София > Бургас > Благоевград.
+Honesty honestMap()
+{
+    Honesty h;
+    h.minScale = 0.9, h.maxScale = 1.1, h.maxAnisotropy = 1.2;
+    h.share.fill(0.03), h.trueShare.fill(0.03);
+    h.share[21] = 0.076, h.share[1] = 0.07, h.share[0] = 0.058;
+    return h;
+}
+
+struct LimitCase {
+    const char *name;
+    void (*change)(Honesty &, double &straightRunGain);
+    bool broken;
+};
+
+class Limits : public testing::TestWithParam<LimitCase> {};
+
+// Local scale within ±30 %, anisotropy at most 1.6, every share within 15 % of the true
+// one, the size order, no folds, and borders at most 3 points straighter than the true ones.
+TEST_P(Limits, HoldTheMapTrueToTheCountry)
+{
+    Honesty h = honestMap();
+    double straightRunGain = 0.01;
+    GetParam().change(h, straightRunGain);
+    EXPECT_EQ(UseOfLimits(h, straightRunGain, HonestLimits{}).broken(), GetParam().broken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Honesty, Limits,
+    testing::Values(LimitCase{"WithinAll", [](Honesty &, double &) {}, false},
+                    LimitCase{"ScaleUpTo129", [](Honesty &h, double &) { h.maxScale = 1.29; }, false},
+                    LimitCase{"ScaleUp131", [](Honesty &h, double &) { h.maxScale = 1.31; }, true},
+                    LimitCase{"ScaleDownTo071", [](Honesty &h, double &) { h.minScale = 0.71; }, false},
+                    LimitCase{"ScaleDown069", [](Honesty &h, double &) { h.minScale = 0.69; }, true},
+                    LimitCase{"AnisotropyUpTo159", [](Honesty &h, double &) { h.maxAnisotropy = 1.59; }, false},
+                    LimitCase{"Anisotropy161", [](Honesty &h, double &) { h.maxAnisotropy = 1.61; }, true},
+                    LimitCase{"ShareOff14Percent", [](Honesty &h, double &) { h.worstShareError = 0.14; }, false},
+                    LimitCase{"ShareOff16Percent", [](Honesty &h, double &) { h.worstShareError = 0.16; }, true},
+                    LimitCase{"BurgasAboveSofia", [](Honesty &h, double &) { h.share[1] = 0.08; }, true},
+                    LimitCase{"BlagoevgradAboveBurgas", [](Honesty &h, double &) { h.share[0] = 0.071; }, true},
+                    LimitCase{"Folded", [](Honesty &h, double &) { h.folds = true; }, true},
+                    LimitCase{"RunsUpTo29Points", [](Honesty &, double &gain) { gain = 0.029; }, false},
+                    LimitCase{"Runs31Points", [](Honesty &, double &gain) { gain = 0.031; }, true}),
+    [](const testing::TestParamInfo<LimitCase> &info) { return info.param.name; });
+
+// --- Labels --------------------------------------------------------------------------------
+
+// Region 3 left of x = 100, region 21 right of it, in a picture 200 × 100.
+int twoRegions(QPointF p)
+{
+    if (p.x() < 1 || p.y() < 1 || p.x() > 199 || p.y() > 99)
+        return -1;
+    return p.x() < 100 ? 3 : 21;
+}
+
+QFont labelFont()
+{
+    QFont font("Liberation Sans");
+    font.setPixelSize(8);
+    return font;
+}
+
+struct LabelCase {
+    const char *name;
+    QPointF anchor;
+    int region;
+};
+
+class Label : public testing::TestWithParam<LabelCase> {};
+
+// Near a border or the picture's edge, the label goes where it and its halo stay clear
+// in its own region, close to its dot.
+TEST_P(Label, StandsClearOfBordersAndTheEdge)
+{
+    const LabelCase &c = GetParam();
+    const std::vector<PlacedLabel> placed
+        = PlaceLabels({{QStringLiteral("Търговище"), c.anchor, c.region}}, labelFont(), {c.anchor}, twoRegions);
+    ASSERT_EQ(placed.size(), 1u);
+    const QRectF halo = placed[0].box.adjusted(-LabelHalo, -LabelHalo, LabelHalo, LabelHalo);
+    EXPECT_TRUE(placed[0].clear);
+    for (const QPointF corner : {halo.topLeft(), halo.topRight(), halo.bottomLeft(), halo.bottomRight()})
+        EXPECT_EQ(twoRegions(corner), c.region) << corner.x() << ", " << corner.y();
+    EXPECT_FALSE(placed[0].box.adjusted(-1.5, -1.5, 1.5, 1.5).contains(c.anchor)); // off its dot
+    const QPointF off = placed[0].box.center() - c.anchor;
+    EXPECT_LT(std::hypot(off.x(), off.y()), 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Placement, Label,
+                         testing::Values(LabelCase{"LeftOfTheBorder", {96, 50}, 3}, LabelCase{"RightOfTheBorder", {103, 50}, 21},
+                                         LabelCase{"AtTheTopEdge", {50, 3}, 3}, LabelCase{"InTheCorner", {196, 96}, 21}),
+                         [](const testing::TestParamInfo<LabelCase> &info) { return info.param.name; });
+
+// Where no place near the dot is clear, the label says so (the generator then refuses).
+TEST(Label, ReportsWhenNoPlaceIsClear)
+{
+    const auto strip = [](QPointF p) { return p.x() > 50 && p.x() < 54 ? 3 : 21; };
+    const std::vector<PlacedLabel> placed
+        = PlaceLabels({{QStringLiteral("Търговище"), QPointF(52, 50), 3}}, labelFont(), {}, strip);
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_FALSE(placed[0].clear);
+}
+
 } // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv); // for the labels' font measures
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -3,19 +3,13 @@
 #pragma once
 
 #include "catalogue.h"
+#include "classify.h"
 #include "hotspots.h"
-
-#include <QImage>
 
 #include <array>
 #include <vector>
 
 namespace mappicture {
-
-// The region every pixel shows: the one whose fill it clearly is, or else (lines, dots,
-// labels, shadow, background) the region of the nearest pixel that clearly is a fill;
-// -1 where no pixel is. Row by row, 500 × 329.
-std::vector<int> ClassifyPixels(const QImage &picture);
 
 struct Agreement {
     double overall = 0; // over all hotspot-owned pixels

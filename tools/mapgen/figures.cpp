@@ -48,6 +48,24 @@ Honesty MeasureHonesty(const Warp &warp, const PlainFit &plain, const Atlas &atl
     return h;
 }
 
+bool LimitUse::broken() const
+{
+    return scale > 1 || anisotropy > 1 || share > 1 || straightRuns > 1 || !sizeOrderKept || folds;
+}
+
+LimitUse UseOfLimits(const Honesty &h, double straightRunGain, const HonestLimits &limits)
+{
+    LimitUse use;
+    // Scale and anisotropy by their logarithms: a fold of 1/2 is as far from 1 as one of 2.
+    use.scale = std::max(std::log(h.maxScale) / std::log(limits.maxScale), std::log(h.minScale) / std::log(limits.minScale));
+    use.anisotropy = std::log(h.maxAnisotropy) / std::log(limits.maxAnisotropy);
+    use.share = h.worstShareError / limits.maxShareError;
+    use.straightRuns = std::max(straightRunGain, 0.0) / limits.maxStraightRunGain;
+    use.sizeOrderKept = h.share[21] > h.share[1] && h.share[1] > h.share[0]; // София > Бургас > Благоевград
+    use.folds = h.folds;
+    return use;
+}
+
 std::vector<int> RegionsUnderPixels(const Warp &warp, const Atlas &atlas)
 {
     std::vector<int> shown;

@@ -20,6 +20,26 @@ struct Honesty {
 
 Honesty MeasureHonesty(const Warp &warp, const PlainFit &plain, const Atlas &atlas);
 
+// The limits within which the finished map stays true to the country. The fit aims a
+// little inside them (BendLimits), since it holds its limits only at sample points and
+// by penalties.
+struct HonestLimits {
+    double minScale = 0.7, maxScale = 1.3; // local scale over the plain fit's
+    double maxAnisotropy = 1.6;
+    double maxShareError = 0.15; // relative, for every region's share of the land
+    // The drawn borders' straight-run share over that of the same borders undistorted.
+    double maxStraightRunGain = 0.03;
+};
+
+// How much of the room each limit gives the map uses: 1 at the limit, more beyond it.
+struct LimitUse {
+    double scale = 0, anisotropy = 0, share = 0, straightRuns = 0;
+    bool sizeOrderKept = true, folds = false;
+    bool broken() const;
+};
+// `straightRunGain` is the drawn map's straight-run share less the undistorted borders'.
+LimitUse UseOfLimits(const Honesty &honesty, double straightRunGain, const HonestLimits &limits);
+
 // Which region the warped geography itself shows under each pixel's centre, before
 // anything is drawn; as ClassifyPixels gives it for a picture.
 std::vector<int> RegionsUnderPixels(const Warp &warp, const Atlas &atlas);

@@ -22,12 +22,23 @@ constexpr int IterationsPerReach = 8;
 
 // Then rounds at the last reach in which every hotspot that shows its region on less than
 // WeakHotspot of its pixels counts WeakBoost times as much again.
-constexpr int EmphasisRounds = 2;
+constexpr int EmphasisRounds = 4;
 constexpr double WeakHotspot = 0.75;
 constexpr double WeakBoost = 2;
 
 // A pixel weighs (mean hotspot size / its hotspot's size) to this power.
 constexpr double SmallHotspotEmphasis = 0.8;
+
+// And this much more where it lies well inside another region's hotspot too, under its
+// own: there the picture must show the region on top, though the one below pulls too.
+constexpr double OverlapEmphasis = 3;
+
+// A pixel that shows another region's land deeper than this (km, its wanted depth
+// included) pulls on the fine lattice as if on a spring beyond the lenient pull: the
+// pointer may name the wrong region along a border, where no rectangle can follow it,
+// but not well inside a region.
+constexpr double DeepKm = 3.5;
+constexpr double DeepWeight = 4;
 
 struct PixelTerm {
     double excess; // km outside the wanted depth inside the region; 0 when deep enough
@@ -153,6 +164,7 @@ public:
     }
 
     void setReach(double reach) { reach_ = reach; }
+    void pullDeepPixels(double weight) { deepWeight_ = weight; }
 
     // Raises the weight of every hotspot whose region the warp shows on too few of its pixels.
     void emphasiseWeakHotspots()
@@ -187,7 +199,7 @@ private:
     static constexpr double ShapeWeight = 2e5;
     static constexpr double ShareWeight = 2e6;
     static constexpr double LandSampleArea = LandStep * LandStep * Atlas::CellKm * Atlas::CellKm; // km²
-    static constexpr double SmoothWeight = 0.5, SmoothSpacing = 16;
+    static constexpr double SmoothWeight = 0.25, SmoothSpacing = 16;
 
     // Second differences of the control points along rows, columns and diagonals: zero
     // for a plain fit, large where the lattice bends sharply.
@@ -265,14 +277,19 @@ private:
             if (term.excess <= 0)
                 continue;
             sum += pixels_[i].weight * robustCost(term.excess, reach_);
+            // The spring: the square of the excess beyond DeepKm, over another region's land.
+            const double deep = deepWeight_ > 0 && term.excess > DeepKm && atlas_.regionAt(q) >= 0 ? term.excess - DeepKm : 0;
+            sum += 0.5 * deepWeight_ * pixels_[i].weight * deep * deep;
             if (!hessian)
                 continue;
-            const double w = pixels_[i].weight * robustWeight(term.excess, reach_);
+            const double robust = pixels_[i].weight * robustWeight(term.excess, reach_);
+            const double spring = deep > 0 ? deepWeight_ * pixels_[i].weight : 0;
+            const double pull = robust * term.excess + spring * deep, stiffness = robust + spring;
             const Eigen::Matrix2d outer = term.gradient * term.gradient.transpose();
             for (std::size_t k = 0; k < 16; ++k) {
-                gradient->segment<2>(2 * in.point[k]) += w * term.excess * in.weight[k] * term.gradient;
+                gradient->segment<2>(2 * in.point[k]) += pull * in.weight[k] * term.gradient;
                 for (std::size_t l = 0; l < 16; ++l)
-                    hessian->block<2, 2>(2 * in.point[k], 2 * in.point[l]) += (w * in.weight[k] * in.weight[l]) * outer;
+                    hessian->block<2, 2>(2 * in.point[k], 2 * in.point[l]) += (stiffness * in.weight[k] * in.weight[l]) * outer;
             }
         }
 
@@ -383,6 +400,7 @@ private:
     BendLimits limits_;
     double kmPerPixel_;
     double reach_ = ReachKm[0];
+    double deepWeight_ = 0;
     std::vector<Warp::Influence> pixelInfluence_;
     std::vector<Warp::Influence> shapes_; // points whose local shape is held within the limits
     std::vector<LandSample> land_;
@@ -402,9 +420,18 @@ std::vector<OwnedPixel> OwnedPixels()
                 pixels.push_back({{x + 0.5, y + 0.5}, *hotspot, regions::Hotspots[std::size_t(*hotspot)].region, 1});
                 ++owned[std::size_t(*hotspot)];
             }
+    // Inside a rectangle less its edges, which neighbours share as a one-pixel strip.
+    const auto coversAnother = [](const OwnedPixel &pixel) {
+        const int x = int(pixel.centre.x()), y = int(pixel.centre.y());
+        return std::any_of(regions::Hotspots.begin(), regions::Hotspots.end(), [&](const regions::Hotspot &h) {
+            const regions::PixelRect &r = h.rect;
+            return h.region != pixel.region && r.left < x && x < r.left + r.width - 1 && r.top < y && y < r.top + r.height - 1;
+        });
+    };
     const double mean = double(pixels.size()) / regions::HotspotCount;
     for (OwnedPixel &pixel : pixels)
-        pixel.weight = std::pow(mean / owned[std::size_t(pixel.hotspot)], SmallHotspotEmphasis);
+        pixel.weight = std::pow(mean / owned[std::size_t(pixel.hotspot)], SmallHotspotEmphasis)
+                       * (coversAnother(pixel) ? OverlapEmphasis : 1);
     return pixels;
 }
 
@@ -455,6 +482,7 @@ Warp FitBent(const PlainFit &plain, const Atlas &atlas, const std::vector<OwnedP
     theta << warp.controls(), areaScale;
     BentProblem fine(plain, atlas, pixels, warp, limits);
     fine.setReach(ReachKm[2]);
+    fine.pullDeepPixels(DeepWeight);
     minimise(fine, theta, IterationsPerReach);
     for (int round = 0; round < EmphasisRounds; ++round) {
         fine.emphasiseWeakHotspots();

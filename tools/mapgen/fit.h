@@ -31,11 +31,12 @@ PlainFit FitPlain(const Atlas &atlas, const std::vector<OwnedPixel> &pixels);
 
 // Bends the plain fit, first on a lattice twice as wide and then on one of `spacing`
 // pixels, within these limits to its local scale and anisotropy and to the regions'
-// areas (all at one common scale).
+// areas (all at one common scale). They lie a little inside the limits the finished map
+// must keep (HonestLimits): the fit holds them by penalties, at sample points.
 struct BendLimits {
-    double minScale = 0.76, maxScale = 1.24; // the map's local scale over the plain fit's
-    double maxAnisotropy = 1.5;
-    double maxShareError = 0.11; // relative, for every region's share of the land
+    double minScale = 0.72, maxScale = 1.28; // the map's local scale over the plain fit's
+    double maxAnisotropy = 1.52;
+    double maxShareError = 0.13; // relative, for every region's share of the land
 };
 Warp FitBent(const PlainFit &plain, const Atlas &atlas, const std::vector<OwnedPixel> &pixels, double spacing,
              const BendLimits &limits);

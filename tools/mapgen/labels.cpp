@@ -3,13 +3,17 @@
 #include <QFontMetricsF>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace mapgen {
 namespace {
 
-constexpr double DotGap = 2.0;   // from the dot's centre to the text's box
+constexpr double DotGap = 2.0;   // from the dot's centre to the text's box, at least
+constexpr double MaxGap = 12.0;  // and at most
+constexpr double Step = 1.0;     // between the places tried
 constexpr double Clearance = 1.0; // kept free around every box
+constexpr double NotClear = 20;   // the price of a label that a border or the edge cuts
 
 struct Candidate {
     QString text;
@@ -17,32 +21,33 @@ struct Candidate {
     double preference; // smaller is better
 };
 
-// Boxes around the anchor, the usual places first: right, left, above, below, then the
-// corners; a two-word name also split over two lines.
+// Boxes around the anchor: right, left, above and below it first, then farther off and
+// round the corners, up to MaxGap from the dot; a two-word name also split over two lines.
 std::vector<Candidate> candidates(const LabelRequest &request, const QFontMetricsF &metrics)
 {
     std::vector<QString> texts{request.name};
     if (request.name.contains(' '))
         texts.push_back(QString(request.name).replace(' ', '\n'));
     std::vector<Candidate> result;
+    const QPointF a = request.anchor;
     for (std::size_t t = 0; t < texts.size(); ++t) {
         const QRectF bounds = metrics.boundingRect(QRectF(0, 0, 1000, 1000), Qt::AlignCenter, texts[t]);
         // Tight vertically: Cyrillic lower case has neither tall ascenders nor deep descenders.
-        const double width = bounds.width(), height = bounds.height() - 1;
-        const QPointF a = request.anchor;
-        const double cx = a.x() - width / 2, cy = a.y() - height / 2;
-        const std::vector<QPointF> corners{
-            {a.x() + DotGap, cy},
-            {a.x() - DotGap - width, cy},
-            {cx, a.y() - DotGap - height},
-            {cx, a.y() + DotGap - 1},
-            {a.x() + DotGap - 1, a.y() - DotGap - height + 1},
-            {a.x() + DotGap - 1, a.y() + DotGap - 2},
-            {a.x() - DotGap - width + 1, a.y() - DotGap - height + 1},
-            {a.x() - DotGap - width + 1, a.y() + DotGap - 2},
-        };
-        for (std::size_t c = 0; c < corners.size(); ++c)
-            result.push_back({texts[t], QRectF(corners[c], QSizeF(width, height)), 0.15 * double(c) + 0.4 * double(t)});
+        const QSizeF size(bounds.width(), bounds.height() - 1);
+        for (double dy = -size.height() - MaxGap; dy <= MaxGap; dy += Step)
+            for (double dx = -size.width() - MaxGap; dx <= MaxGap; dx += Step) {
+                const QRectF box(a + QPointF(dx, dy), size);
+                // How far the box stands off the dot, across and along.
+                const double gapX = std::max({box.left() - a.x(), a.x() - box.right(), 0.0});
+                const double gapY = std::max({box.top() - a.y(), a.y() - box.bottom(), 0.0});
+                const double gap = std::max(gapX, gapY);
+                if (gap < DotGap - 1e-9 || gap > MaxGap)
+                    continue;
+                // Off the dot's row and column the label drifts from it: a corner costs more.
+                const double drift = std::min(std::abs(box.center().x() - a.x()) / size.width(),
+                                              std::abs(box.center().y() - a.y()) / size.height());
+                result.push_back({texts[t], box, 0.15 * (gap - DotGap) + 0.5 * drift + 0.4 * double(t)});
+            }
     }
     return result;
 }
@@ -53,19 +58,23 @@ double overlap(const QRectF &a, const QRectF &b)
     return common.isEmpty() ? 0 : common.width() * common.height();
 }
 
-// What a box costs where it stands, apart from the other labels: land outside its own
-// region, and far more, sea or the picture's edge.
+// What a box costs where it stands, apart from the other labels: nothing where the label
+// and its halo stand clear in its own region; else a price that any other place in the
+// region beats, and more the more of it lies on other land, and far more, on sea or
+// beyond the picture's edge.
 double groundCost(const QRectF &box, int region, const RegionLookup &regionAt)
 {
+    // The halo, and half a border line beyond it, must stay off the border.
+    const double reach = LabelHalo + 0.5;
+    const QRectF halo = box.adjusted(-reach, -reach, reach, reach);
+    const int columns = int(std::ceil(halo.width())), rows = int(std::ceil(halo.height()));
     double cost = 0;
-    int samples = 0;
-    for (double y = box.top(); y <= box.bottom() + 1e-9; y += 1.0)
-        for (double x = box.left(); x <= box.right() + 1e-9; x += 1.0) {
-            const int shown = regionAt(QPointF(x, y));
+    for (int row = 0; row <= rows; ++row)
+        for (int column = 0; column <= columns; ++column) {
+            const int shown = regionAt(QPointF(halo.left() + halo.width() * column / columns, halo.top() + halo.height() * row / rows));
             cost += shown < 0 ? 60 : shown != region ? 10 : 0;
-            ++samples;
         }
-    return cost / samples;
+    return cost > 0 ? NotClear + cost / ((rows + 1) * (columns + 1)) : 0;
 }
 
 } // namespace
@@ -107,8 +116,10 @@ std::vector<PlacedLabel> PlaceLabels(const std::vector<LabelRequest> &requests, 
         }
 
     std::vector<PlacedLabel> labels;
-    for (std::size_t i = 0; i < requests.size(); ++i)
-        labels.push_back({options[i][chosen[i]].text, options[i][chosen[i]].box});
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        const Candidate &c = options[i][chosen[i]];
+        labels.push_back({c.text, c.box, groundCost(c.box, requests[i].region, regionAt) == 0});
+    }
     return labels;
 }
 

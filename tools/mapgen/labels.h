@@ -21,10 +21,14 @@ struct LabelRequest {
 struct PlacedLabel {
     QString text; // the name, perhaps split over two lines
     QRectF box;   // where the text stands, in picture pixels
+    bool clear;   // the box and its halo lie wholly in the label's own region
 };
 
 // The region shown at a point of the picture, -1 off the land.
 using RegionLookup = std::function<int(QPointF)>;
+
+// The halo drawn around every letter reaches this far beyond the text's box.
+inline constexpr double LabelHalo = 0.8;
 
 // Places every label with the font's measures; `dots` are the town dots to keep clear.
 std::vector<PlacedLabel> PlaceLabels(const std::vector<LabelRequest> &requests, const QFont &font,

@@ -12,11 +12,13 @@
 #include "geodata.h"
 #include "icon.h"
 #include "jpegfile.h"
+#include "pointer.h"
 #include "projection.h"
 #include "scene.h"
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QStringList>
 
 #include <cstdio>
 #include <exception>
@@ -56,6 +58,23 @@ void printRegions(const mappicture::Agreement &a)
     std::printf("\n");
 }
 
+// Where the pointer names another region than the one drawn, by how deep inside it.
+void printMismatch(const std::vector<int> &shown)
+{
+    for (int depth : {0, 3, 5}) {
+        const mappicture::Mismatch m = mappicture::MeasureMismatch(shown, depth);
+        if (depth == 0)
+            std::printf("pointer names another region, anywhere:");
+        else
+            std::printf("pointer names another region, %d px inside:", depth);
+        std::printf(" %.2f %% of the land, worst region %.1f %% (%d)", 100 * m.land, 100 * m.region[std::size_t(m.worstRegion)],
+                    m.worstRegion);
+        for (int r = 0; r < regions::RegionCount; ++r)
+            std::printf("%s %d: %.1f", r % 9 ? "," : "\n   ", r, 100 * m.region[std::size_t(r)]);
+        std::printf("\n");
+    }
+}
+
 void printHonesty(const Honesty &h)
 {
     std::printf("folds: %s; local scale %.2f to %.2f of the plain fit; anisotropy at most %.2f\n", h.folds ? "YES" : "none",
@@ -63,9 +82,26 @@ void printHonesty(const Honesty &h)
     std::printf("region shares of the land, drawn / true:");
     for (int r = 0; r < regions::RegionCount; ++r)
         std::printf("%s %d: %.2f/%.2f %%", r % 6 ? "," : "\n   ", r, 100 * h.share[std::size_t(r)], 100 * h.trueShare[std::size_t(r)]);
-    std::printf("\nworst share error %.1f %% (region %d)\n", 100 * h.worstShareError, h.worstShareRegion);
-    std::printf("sizes drawn: София %.2f %% > Бургас %.2f %% > Благоевград %.2f %%: %s\n", 100 * h.share[21], 100 * h.share[1],
-                100 * h.share[0], h.share[21] > h.share[1] && h.share[1] > h.share[0] ? "kept" : "BROKEN");
+    std::printf("\nsizes drawn: София %.2f %%, Бургас %.2f %%, Благоевград %.2f %%\n", 100 * h.share[21], 100 * h.share[1],
+                100 * h.share[0]);
+}
+
+// Prints every limit with how much of its room the map uses; a limit binds from 90 %.
+void printLimits(const Honesty &h, double drawnRuns, double undistortedRuns, const HonestLimits &limits, const LimitUse &use)
+{
+    const auto binds = [](double used) { return used > 1 ? "BROKEN" : used >= 0.9 ? "binds" : "free"; };
+    std::printf("limits, and how much of the room each gives the map uses:\n");
+    std::printf("    local scale %.2f to %.2f: %.2f to %.2f, %.0f %%, %s\n", limits.minScale, limits.maxScale, h.minScale,
+                h.maxScale, 100 * use.scale, binds(use.scale));
+    std::printf("    anisotropy at most %.2f: %.2f, %.0f %%, %s\n", limits.maxAnisotropy, h.maxAnisotropy, 100 * use.anisotropy,
+                binds(use.anisotropy));
+    std::printf("    every region's share of the land within %.0f %% of its true share: worst %.1f %% (%d), %.0f %%, %s\n",
+                100 * limits.maxShareError, 100 * h.worstShareError, h.worstShareRegion, 100 * use.share, binds(use.share));
+    std::printf("    straight runs at most %.0f points above the undistorted borders' %.2f %%: %.2f %%, %.0f %%, %s\n",
+                100 * limits.maxStraightRunGain, 100 * undistortedRuns, 100 * drawnRuns, 100 * use.straightRuns,
+                binds(use.straightRuns));
+    std::printf("    size order София > Бургас > Благоевград: %s; folds: %s\n", use.sizeOrderKept ? "kept" : "BROKEN",
+                use.folds ? "YES" : "none");
 }
 
 void writeImage(const QImage &image, const QString &path)
@@ -99,15 +135,31 @@ int main(int argc, char *argv[])
 
         const Warp warp = FitBent(plain, atlas, pixels, LatticeSpacing, BendLimits{});
         printAgreement("warped, geometry:", mappicture::MeasureAgreement(RegionsUnderPixels(warp, atlas)));
-        printHonesty(MeasureHonesty(warp, plain, atlas));
+        const Honesty honesty = MeasureHonesty(warp, plain, atlas);
+        printHonesty(honesty);
 
         const Scene scene = BuildScene(data, atlas, warp);
+        if (!scene.crowded.empty())
+            throw std::runtime_error("dot or label not wholly inside its region: "
+                                     + QStringList(scene.crowded.begin(), scene.crowded.end()).join(", ").toStdString());
+        std::printf("every province centre's dot and label lies wholly inside its region\n");
         const QString map = output + "/map.jpg";
         WriteJpeg(Render(scene, 1), map, JpegQuality, 96);
         WriteJpeg(Render(scene, 2), output + "/map@2x.jpg", JpegQuality, 192);
-        const mappicture::Agreement drawn = mappicture::MeasureAgreement(mappicture::ClassifyPixels(QImage(map)));
+        const std::vector<int> shown = mappicture::ClassifyPixels(QImage(map));
+        const mappicture::Agreement drawn = mappicture::MeasureAgreement(shown);
         printAgreement("map.jpg as drawn:", drawn);
         printRegions(drawn);
+        printMismatch(shown);
+        const double drawnRuns = mappicture::StraightRunShare(shown);
+        // The undistorted borders drawn the same way, for a fair comparison.
+        const double undistortedRuns
+            = mappicture::StraightRunShare(mappicture::ClassifyPixels(Render(BuildScene(data, atlas, plainWarp), 1)));
+        const HonestLimits limits;
+        const LimitUse use = UseOfLimits(honesty, drawnRuns - undistortedRuns, limits);
+        printLimits(honesty, drawnRuns, undistortedRuns, limits, use);
+        if (use.broken())
+            throw std::runtime_error("the map breaks a limit of its honesty");
 
         writeImage(DrawIcon(32), output + "/icon.png");
         writeImage(DrawIcon(64), output + "/icon-64.png");

@@ -28,6 +28,11 @@ const QColor TownDotColour(50, 50, 60, 170);
 const QColor TextColour(16, 16, 24);
 const QColor HaloColour(255, 255, 255, 215);
 
+// A province centre's dot with its white rim, and half a border line beyond.
+constexpr double CentreDotRadius = 1.6, CentreDotReach = CentreDotRadius + 0.3 + 0.5;
+// At most this far (pixels) a centre's dot moves off its town to stand inside its region.
+constexpr double MaxDotShift = 5;
+
 QColor toQColor(mappicture::Rgb c) { return QColor(c.r, c.g, c.b); }
 
 // Labels are set in Liberation Sans (Debian's fonts-liberation2), named exactly so that
@@ -103,26 +108,47 @@ Scene BuildScene(const GeoData &data, const Atlas &atlas, const Warp &warp)
     for (const Area &municipality : data.municipalities)
         scene.municipalBorders.addPath(map.path(municipality));
 
-    std::vector<LabelRequest> requests;
-    for (const Town &town : data.towns) {
-        const QPointF at = map(town.lonLat);
-        if (!town.provinceCentre) {
-            scene.towns.push_back(at);
-            continue;
-        }
-        scene.centres.push_back(at);
-        const Eigen::Vector2d q = warp(Eigen::Vector2d(at.x(), at.y()));
-        requests.push_back({town.name, at, atlas.regionAt(q)});
-    }
     const RegionLookup regionAt = [&](QPointF p) {
         if (p.x() < 1 || p.y() < 1 || p.x() > regions::ImageWidth - 1 || p.y() > regions::ImageHeight - 1)
             return -1;
         return atlas.regionAt(warp(Eigen::Vector2d(p.x(), p.y())));
     };
+    const auto dotInside = [&](QPointF centre, int region) {
+        for (int k = 0; k < 8; ++k) {
+            const double angle = k * M_PI / 4;
+            if (regionAt(centre + CentreDotReach * QPointF(std::cos(angle), std::sin(angle))) != region)
+                return false;
+        }
+        return true;
+    };
+    std::vector<LabelRequest> requests;
+    for (const Town &town : data.towns) {
+        QPointF at = map(town.lonLat);
+        if (!town.provinceCentre) {
+            scene.towns.push_back(at);
+            continue;
+        }
+        // A centre on the coast or the river moves inland, just so far that its dot stands
+        // wholly in its region.
+        const int region = regionAt(at);
+        for (double reach = 0.25; !dotInside(at, region) && reach <= MaxDotShift; reach += 0.25)
+            for (int k = 0; k < 16; ++k) {
+                const QPointF moved = map(town.lonLat) + reach * QPointF(std::cos(k * M_PI / 8), std::sin(k * M_PI / 8));
+                if (dotInside(moved, region)) {
+                    at = moved;
+                    break;
+                }
+            }
+        scene.centres.push_back(at);
+        requests.push_back({town.name, at, region});
+    }
     const QFont font = labelFont(1);
     if (QFontInfo(font).family() != LabelFamily)
         throw std::runtime_error(std::string("the font ") + LabelFamily + " is not installed");
     scene.labels = PlaceLabels(requests, font, scene.centres, regionAt);
+    for (std::size_t i = 0; i < requests.size(); ++i)
+        if (!dotInside(requests[i].anchor, requests[i].region) || !scene.labels[i].clear)
+            scene.crowded.push_back(requests[i].name);
     return scene;
 }
 
@@ -157,7 +183,7 @@ QImage Render(const Scene &scene, int scale)
     painter.setBrush(DotColour);
     painter.setPen(QPen(Qt::white, 0.6));
     for (const QPointF &centre : scene.centres)
-        painter.drawEllipse(centre, 1.6, 1.6);
+        painter.drawEllipse(centre, CentreDotRadius, CentreDotRadius);
 
     // Labels in device pixels, so that the text is drawn from a font of its real size.
     painter.resetTransform();
@@ -166,7 +192,7 @@ QImage Render(const Scene &scene, int scale)
         const QRectF box(label.box.topLeft() * scale, label.box.size() * scale);
         painter.setPen(HaloColour);
         for (const QPointF offset : {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1)})
-            painter.drawText(box.translated(offset * scale * 0.8), Qt::AlignCenter, label.text);
+            painter.drawText(box.translated(offset * scale * LabelHalo), Qt::AlignCenter, label.text);
         painter.setPen(TextColour);
         painter.drawText(box, Qt::AlignCenter, label.text);
     }

@@ -26,6 +26,7 @@ struct Scene {
     std::vector<QPointF> centres;     // dots of the province centres
     std::vector<QPointF> towns;       // dots of the other towns
     std::vector<PlacedLabel> labels;  // names of the province centres
+    std::vector<QString> crowded;     // centres whose dot or label is not wholly in their region
 };
 
 // Carries the geodata onto the picture by the warp's inverse and places the labels.

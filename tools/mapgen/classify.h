@@ -1,0 +1,20 @@
+// Which region each pixel of a map picture shows, read from the picture alone: the plain
+// fills are found by their flat colour, and each is named after the region whose hotspots
+// it covers most, no two fills after one region.
+#pragma once
+
+#include <QImage>
+
+#include <vector>
+
+namespace mappicture {
+
+// Marks the background and whatever no fill is named for.
+inline constexpr int NoRegion = -1;
+
+// One region per pixel, row by row, 500 × 329. Lines, dots, labels and the shadow take
+// the region of the nearest pixel that clearly is a fill, or NoRegion where that is the
+// background.
+std::vector<int> ClassifyPixels(const QImage &picture);
+
+} // namespace mappicture

@@ -1,0 +1,35 @@
+// What the pointer names over a drawn map: where the hotspot under it belongs to another
+// region than the one drawn there, and how naturally the drawn borders run.
+#pragma once
+
+#include "catalogue.h"
+
+#include <array>
+#include <vector>
+
+namespace mappicture {
+
+struct Mismatch {
+    double land = 0; // share of all land pixels
+    std::array<double, regions::RegionCount> region{}; // share of the pixels drawn in the region
+    int worstRegion = 0;
+};
+
+// Whether every pixel closer than `depth` to (x, y) shows what it shows, none beyond the
+// picture's edge.
+bool DeepInside(const std::vector<int> &shown, int x, int y, int depth);
+
+// The land pixels at least `depth` pixels inside their drawn region (every land pixel at
+// depth 0) where the hotspot under the pointer names another region. `shown` holds one
+// region per pixel, as ClassifyPixels gives it.
+Mismatch MeasureMismatch(const std::vector<int> &shown, int depth);
+
+// Borders running straight along a row or a column for this many pixels or more between
+// the same two regions look drawn with a ruler.
+inline constexpr int StraightRun = 8;
+
+// The share of the internal borders' length (between two regions, not the country's
+// outline) that runs in such straight stretches.
+double StraightRunShare(const std::vector<int> &shown);
+
+} // namespace mappicture
