@@ -4,6 +4,7 @@
 #include "catalogue.h"
 #include "informationbox.h"
 #include "maphotspot.h"
+#include "normalwindowstate.h"
 #include "screencentring.h"
 #include "wholenumber.h"
 #include "windowfont.h"
@@ -116,6 +117,7 @@ MapForm::MapForm(const QStringList &hotspotRegions, QWidget *parent)
     info->setFocus();
 
     centreOnScreen(this);
+    keepInNormalState(this);
 }
 
 QStringList MapForm::builtInHotspotRegions()
