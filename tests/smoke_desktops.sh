@@ -17,15 +17,19 @@
 #                   _NET_WM_STATE_ABOVE, by which the test knows it has dealt with a request
 #   offers_minimise the window manager offers minimise whatever the window asks
 #   takes_input     synthetic pointer and keys (XTEST) reach the program
-#   takes_close     the window manager closes a window on _NET_CLOSE_WINDOW
+#   takes_close     the window manager closes a window on _NET_CLOSE_WINDOW, or (on
+#                   Wayland itself) the compositor takes Alt+F4 from mutter_keys
 
 wayland_socket=oblasti-smoke
 
 # The compositors and window managers run in a session of their own, with a session bus
-# and a home of their own; cleanup ends the whole session.
+# (whose address goes to $work/desktop-bus) and a home of their own; cleanup ends the whole
+# session.
 start_session() {
     mkdir -m 700 "$work/desktop-home"
-    HOME="$work/desktop-home" setsid dbus-run-session -- "$@" >"$work/desktop.log" 2>&1 &
+    HOME="$work/desktop-home" setsid dbus-run-session -- \
+        sh -c 'echo "$DBUS_SESSION_BUS_ADDRESS" >"$0" && exec "$@"' "$work/desktop-bus" "$@" \
+        >"$work/desktop.log" 2>&1 &
     session=$!
 }
 
@@ -97,11 +101,13 @@ start_desktop() {
             --width=1280 --height=1024 "${xwayland[@]}"
         eventually wayland_ready || fail "weston did not start: $(desktop_log)"
         export WAYLAND_DISPLAY=$wayland_socket
+        # Nothing from outside reaches weston's keys or pointer, nor closes its windows.
+        takes_input=0 takes_close=0
         if [[ $1 == weston ]]; then
-            # Weston's own X window manager places X windows where its shell puts them,
-            # publishes no allowed actions, takes no close request from other programs,
-            # and its XWayland moves no pointer for synthetic input.
-            places_windows=0 lists_actions=0 takes_input=0 takes_close=0
+            # Weston's own X window manager places X windows where its shell puts them
+            # and publishes no allowed actions (nor takes _NET_CLOSE_WINDOW), and its
+            # XWayland moves no pointer for synthetic input.
+            places_windows=0 lists_actions=0
             x_display_from_log 'xserver listening on display :[0-9]+'
         else
             x_client=0

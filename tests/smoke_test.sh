@@ -5,11 +5,12 @@
 # and that it writes nothing, not even with no session bus. It is started with the
 # toolkit's own command-line options, which must change nothing.
 # Starts its desktop in a runtime directory of its own and ends every process it started.
-# Usage: smoke_test.sh DESKTOP path/to/oblasti
+# Usage: smoke_test.sh DESKTOP path/to/oblasti path/to/mutter_keys
 set -euo pipefail
 
 desktop=$1
 program=$2
+mutter_keys=$3
 work=$(mktemp -d)
 pids=()
 session=
@@ -73,6 +74,14 @@ program_gone() {
     local state=
     [[ -e /proc/$program_pid/stat ]] && read -r _ _ state _ <"/proc/$program_pid/stat"
     [[ -z $state || $state == Z ]]
+}
+
+check_ends_when_closed() {
+    eventually program_gone || fail "closing the window did not end the program"
+    local status=0
+    wait "$program_pid" || status=$?
+    ((status == 0)) || fail "the program ended with status $status"
+    echo "ok: closing the window ends the program with status 0"
 }
 
 # What the program leaves behind, once it has ended by itself or been ended.
@@ -195,11 +204,7 @@ check_x_window() {
 
     if ((takes_close)); then
         wmctrl -i -c "$window"
-        eventually program_gone || fail "closing the window did not end the program"
-        local status=0
-        wait "$program_pid" || status=$?
-        ((status == 0)) || fail "the program ended with status $status"
-        echo "ok: closing the window ends the program with status 0"
+        check_ends_when_closed
     fi
 }
 
@@ -264,6 +269,13 @@ check_wayland_window() {
     ! grep -q -E -- '-> xdg_toplevel@[0-9]+\.set_(maximized|fullscreen|minimized)' "$work/program.log" \
         || fail "the program asked for another state: $(grep -E 'set_(maximized|fullscreen|minimized)' "$work/program.log")"
     echo "ok: it stays in its normal state"
+
+    if ((takes_close)); then
+        # The new window has the focus; Alt+F4 is GNOME's close keystroke.
+        DBUS_SESSION_BUS_ADDRESS=$(cat "$work/desktop-bus") "$mutter_keys" 0xffe9 0xffc1 \
+            || fail "mutter took no keys"
+        check_ends_when_closed
+    fi
 }
 
 if ((x_client)); then
