@@ -80,7 +80,8 @@ check_ends_when_closed() {
     eventually program_gone || fail "closing the window did not end the program"
     local status=0
     wait "$program_pid" || status=$?
-    ((status == 0)) || fail "the program ended with status $status"
+    # What it said, without the protocol log.
+    ((status == 0)) || fail "the program ended with status $status: $(grep -v '^\[' "$work/program.log" | tail -n 30)"
     echo "ok: closing the window ends the program with status 0"
 }
 
