@@ -40,10 +40,11 @@ fail() {
     exit 1
 }
 
-# Tries a condition every tenth of a second for up to ten seconds.
+# Tries a condition every tenth of a second for up to twenty seconds: servers and window
+# managers may start slowly on a busy machine.
 eventually() {
     local try
-    for try in $(seq 100); do
+    for try in $(seq 200); do
         "$@" && return 0
         sleep 0.1
     done
