@@ -59,10 +59,13 @@ start_desktop "$desktop"
 # --- The program -------------------------------------------------------------------------
 
 title="www.nsi.bg География - области в България"
-# No session bus, and a home and a platform of the program's own choosing. On Wayland the
-# client library logs the protocol, which is all there is to see of the window there.
+# No session bus, a home of its own and no platform chosen for it. On Wayland the client
+# library logs the protocol, which is all there is to see of the window there.
 program_environment=(HOME="$work/program-home")
 ((x_client)) || program_environment+=(WAYLAND_DEBUG=client)
+# The toolkit's own options, which must change nothing: taken, -platform would leave no
+# window on the desktop and -qwindowtitle would change the title checked below (the quiet
+# run checks that the style sheet is not even opened).
 echo 'QWidget { background: red }' >"$work/style.qss"
 env -u QT_QPA_PLATFORM -u DBUS_SESSION_BUS_ADDRESS "${program_environment[@]}" \
     "$program" -qwindowtitle Подменено -platform offscreen -reverse -style windows \
