@@ -1,6 +1,7 @@
 // Области на България: opens the map window and runs until it is closed.
 #include "mapform.h"
 #include "programsetup.h"
+#include "toolkitstart.h"
 
 #include <QApplication>
 
@@ -8,13 +9,15 @@
 
 #include <thread>
 
-int main(int argc, char *argv[])
+int main(int, char *argv[])
 {
+    prepareToolkitEnvironment();
     // Reading the system's font configuration, which the toolkit does before it shows
     // any text, is the longest single step of the start; done ahead on a second core, it
     // overlaps the toolkit's connecting to the display.
     std::jthread fontConfiguration(FcInit);
-    QApplication app(argc, argv);
+    ProgramNameOnly commandLine(argv[0]);
+    QApplication app(commandLine.argc, commandLine.argv);
     fontConfiguration.join();
 
     setUpProgram();

@@ -18,6 +18,11 @@ package_packages=(
 test_packages=(
     libgtest-dev
     xvfb xfwm4 dbus-daemon x11-utils xdotool wmctrl   # the window under a real X server and window manager
+    openbox mutter      # the smoke test's other X window managers; mutter is also GNOME's Wayland compositor
+    weston xwayland     # the smoke test's headless Wayland compositor, and the X server it and mutter offer
+    qt6-wayland         # the toolkit's Wayland platform, for the program as a Wayland client
+    xclip               # the smoke test reads the information box back through the X selection
+    dbus-x11            # its bus autolaunch, which the program must not set off when it has no session bus
     strace valgrind clang libclang-rt-14-dev   # the quiet run, memory checks and fuzzing
     desktop-file-utils appstream lintian   # checks of the install and the Debian package
     clang-format git                       # the layout of the tracked sources

@@ -4,6 +4,7 @@
 #  - opens an internet socket (IPv4, IPv6 or raw packets; local sockets are fine),
 #  - opens, makes, renames or removes any file outside /dev, /proc and /tmp, or in HOME,
 #  - leaves anything in HOME,
+#  - opens a file that its command line names (the program takes no command line),
 #  - ends by itself before it is stopped.
 # Usage: quietrun_test.sh PROGRAM [ARGUMENT...]
 set -euo pipefail
@@ -50,6 +51,14 @@ while IFS= read -r line; do
         fi
     done < <(grep -oE '"[^"]*"' <<<"$line" | tr -d '"')
 done < <(grep -E "$writing_open|$changing_names" "$trace" || true)
+
+# Every argument with a slash in it could name a file; the program opens none of them.
+for argument in "${@:2}"; do
+    [[ "$argument" == */* ]] || continue
+    while IFS= read -r line; do
+        complain "Opens $argument, which its command line names: $line"
+    done < <(grep -F -- "\"$argument\"" "$trace" || true)
+done
 
 if [[ -n "$(ls -A "$home")" ]]; then
     complain "HOME is no longer empty:"

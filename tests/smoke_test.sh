@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# The real program under an X server and a window manager (xfwm4, which honours the Motif
-# hints that say which buttons a frame has), for what the offscreen
-# platform cannot show: the frame the window manager gives the window, its fixed size, its
-# place on the screen, its tool-tips, and that closing it ends the program.
-# Starts its own Xvfb on a free display and cleans up after itself.
-# Usage: smoke_test.sh path/to/oblasti
+# The real program on the desktops pupils have (see smoke_desktops.sh), for what the
+# offscreen platform cannot show: the frame the window manager gives the window, its fixed
+# size, its place on the screen, its tool-tips, a click, that closing it ends the program,
+# and that it writes nothing, not even with no session bus. It is started with the
+# toolkit's own command-line options, which must change nothing.
+# Starts its desktop in a runtime directory of its own and ends every process it started.
+# Usage: smoke_test.sh DESKTOP path/to/oblasti path/to/mutter_keys
 set -euo pipefail
 
-program=$1
+desktop=$1
+program=$2
+mutter_keys=$3
 work=$(mktemp -d)
 pids=()
+session=
 
 cleanup() {
     local pid try
@@ -17,83 +21,108 @@ cleanup() {
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
-    # The window manager's session: the bus and the services it started (xfconfd writes
-    # its settings into the home as it goes), all gone before the home is removed.
-    if [[ -n ${wm_session:-} ]]; then
-        pkill -s "$wm_session" 2>/dev/null || true
+    # The desktop's session: its bus and every service and server it started (xfconfd
+    # writes its settings into the home as it goes), all gone before the home is removed.
+    if [[ -n $session ]]; then
+        pkill -s "$session" 2>/dev/null || true
         for try in $(seq 50); do
-            pgrep -s "$wm_session" >/dev/null || break
+            pgrep -s "$session" >/dev/null || break
             sleep 0.1
         done
+        pkill -KILL -s "$session" 2>/dev/null || true
     fi
     rm -rf "$work" || true
 }
 trap cleanup EXIT
 
 fail() {
-    echo "FAIL: $*" >&2
+    echo "FAIL ($desktop): $*" >&2
     exit 1
 }
 
-# Tries a condition every tenth of a second for up to ten seconds.
+# Tries a condition every tenth of a second for up to twenty seconds: servers and window
+# managers may start slowly on a busy machine.
 eventually() {
     local try
-    for try in $(seq 100); do
+    for try in $(seq 200); do
         "$@" && return 0
         sleep 0.1
     done
     return 1
 }
 
-# --- X server and window manager ---------------------------------------------------------
-
-screen_width=1280
-screen_height=1024
-# Xvfb picks a free display number itself and writes it once it takes connections.
-Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp \
-    3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-eventually test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
-
-mkdir -m 700 "$work/home" "$work/runtime"
-# xfwm4 reads its settings over a session bus of its own, in a session of its own that
-# cleanup ends whole.
-HOME="$work/home" setsid dbus-run-session -- xfwm4 --compositor=off --sm-client-disable \
-    >"$work/wm.log" 2>&1 &
-wm_session=$!
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-eventually wm_ready || fail "the window manager did not start: $(cat "$work/wm.log")"
-# The window manager may leave files in its own home; the program gets a home of its own.
-mkdir -m 700 "$work/program-home"
+mkdir -m 700 "$work/runtime" "$work/program-home"
+export XDG_RUNTIME_DIR=$work/runtime
+source "$(dirname "$0")/smoke_desktops.sh"
+start_desktop "$desktop"
 
 # --- The program -------------------------------------------------------------------------
 
-env -u QT_QPA_PLATFORM HOME="$work/program-home" XDG_RUNTIME_DIR="$work/runtime" \
-    "$program" >"$work/program.log" 2>&1 &
+title="www.nsi.bg География - области в България"
+# No session bus, a home of its own and no platform chosen for it. On Wayland the client
+# library logs the protocol, which is all there is to see of the window there.
+program_environment=(HOME="$work/program-home")
+((x_client)) || program_environment+=(WAYLAND_DEBUG=client)
+# The toolkit's own options, which must change nothing: taken, -platform would leave no
+# window on the desktop and -qwindowtitle would change the title checked below (the quiet
+# run checks that the style sheet is not even opened).
+echo 'QWidget { background: red }' >"$work/style.qss"
+env -u QT_QPA_PLATFORM -u DBUS_SESSION_BUS_ADDRESS "${program_environment[@]}" \
+    "$program" -qwindowtitle Подменено -platform offscreen -reverse -style windows \
+    -stylesheet "$work/style.qss" >"$work/program.log" 2>&1 &
 program_pid=$!
 pids+=("$program_pid")
 
-window=
-find_window() { window=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | head -n1); [[ -n $window ]]; }
-eventually find_window || fail "no window appeared: $(cat "$work/program.log")"
+# Ended, even if not yet waited for.
+program_gone() {
+    local state=
+    [[ -e /proc/$program_pid/stat ]] && read -r _ _ state _ <"/proc/$program_pid/stat"
+    [[ -z $state || $state == Z ]]
+}
 
+check_ends_when_closed() {
+    eventually program_gone || fail "closing the window did not end the program"
+    local status=0
+    wait "$program_pid" || status=$?
+    # What it said, without the protocol log.
+    ((status == 0)) || fail "the program ended with status $status: $(grep -v '^\[' "$work/program.log" | tail -n 30)"
+    echo "ok: closing the window ends the program with status 0"
+}
+
+# What the program leaves behind, once it has ended by itself or been ended.
+check_nothing_written() {
+    if ! program_gone; then
+        kill "$program_pid"
+        eventually program_gone || fail "the program does not end"
+    fi
+    [[ -z $(ls -A "$work/program-home") ]] || fail "the program wrote into its home: $(ls -A "$work/program-home")"
+    echo "ok: it wrote nothing"
+}
+
+# --- On an X server ----------------------------------------------------------------------
+
+window=
 prop() { xprop -id "$window" "$@"; }
 
-# Client position and size, frame extents, and the frame rectangle they give.
+# Client position and size, frame extents where the window manager gives them, and the
+# frame rectangle they make.
 read_geometry() {
-    local info extents
+    local info extents=0,0,0,0
     info=$(xwininfo -id "$window")
     x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
     y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
     width=$(awk '/Width:/ {print $2}' <<<"$info")
     height=$(awk '/Height:/ {print $2}' <<<"$info")
-    extents=$(prop _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
-    [[ -n $extents ]] || return 1
+    if ((places_windows)); then
+        extents=$(prop _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
+        [[ -n $extents ]] || return 1
+    fi
     IFS=, read -r left right top bottom <<<"$extents"
     frame_x=$((x - left)) frame_y=$((y - top))
     frame_width=$((width + left + right)) frame_height=$((height + top + bottom))
 }
+
+fixed_size() { [[ "${width}x${height}" == 519x464 ]]; }
 
 # The frame's centre lies within half a pixel of the screen's.
 centred() {
@@ -103,51 +132,86 @@ centred() {
     ((dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1))
 }
 
-eventually centred || fail "frame ${frame_width}x${frame_height} at ($frame_x, $frame_y) is not centred on ${screen_width}x${screen_height}"
-[[ "${width}x${height}" == 519x464 ]] || fail "client area is ${width}x${height}, not 519x464"
-echo "ok: client area 519x464, frame ${frame_width}x${frame_height} centred at ($frame_x, $frame_y)"
+in_normal_state() {
+    read_geometry && fixed_size && ! prop _NET_WM_STATE | grep -q -E 'FULLSCREEN|MAXIMIZED'
+}
 
-title=$(prop _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
-[[ $title == "www.nsi.bg География - области в България" ]] || fail "title is '$title'"
-echo "ok: title"
+check_x_window() {
+    find_window() { window=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | head -n1); [[ -n $window ]]; }
+    eventually find_window || fail "no X window appeared (on Wayland itself, or on another platform?): $(cat "$work/program.log")"
+    read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {print w, $2}')
 
-prop _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "no 32x32 window icon"
-echo "ok: 32x32 icon"
+    if ((places_windows)); then
+        eventually centred || fail "frame ${frame_width}x${frame_height} at ($frame_x, $frame_y) is not centred on ${screen_width}x${screen_height}"
+        echo "ok: frame ${frame_width}x${frame_height} centred at ($frame_x, $frame_y)"
+    fi
+    read_geometry
+    fixed_size || fail "client area is ${width}x${height}, not 519x464"
+    echo "ok: client area 519x464"
 
-# --- The frame: close and move only ------------------------------------------------------
+    local shown_title
+    shown_title=$(prop _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
+    [[ $shown_title == "$title" ]] || fail "title is '$shown_title'"
+    echo "ok: title"
 
-hints=$(prop WM_NORMAL_HINTS)
-grep -q 'minimum size: 519 by 464' <<<"$hints" && grep -q 'maximum size: 519 by 464' <<<"$hints" \
-    || fail "size hints do not fix the size: $hints"
+    prop _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "no 32x32 window icon"
+    echo "ok: 32x32 icon"
 
-# What the program asks of any window manager that reads Motif hints.
-read -r _ functions decorations _ <<<"$(prop _MOTIF_WM_HINTS | sed -n 's/.*= //p' | tr -d ',')"
-mwm_func_minimize=0x8 mwm_func_maximize=0x10 mwm_func_close=0x20
-mwm_decor_menu=0x10 mwm_decor_minimize=0x20 mwm_decor_maximize=0x40
-((functions & mwm_func_close)) || fail "Motif functions $functions lack close"
-((!(functions & (mwm_func_minimize | mwm_func_maximize)))) || fail "Motif functions $functions allow minimise or maximise"
-((decorations & mwm_decor_menu)) || fail "Motif decorations $decorations lack the system menu"
-((!(decorations & (mwm_decor_minimize | mwm_decor_maximize)))) || fail "Motif decorations $decorations have minimise or maximise boxes"
+    # The frame: the size hints fix the size, and what the program asks of any window
+    # manager that reads Motif hints is close and move.
+    local hints functions decorations
+    hints=$(prop WM_NORMAL_HINTS)
+    grep -q 'minimum size: 519 by 464' <<<"$hints" && grep -q 'maximum size: 519 by 464' <<<"$hints" \
+        || fail "size hints do not fix the size: $hints"
+    read -r _ functions decorations _ <<<"$(prop _MOTIF_WM_HINTS | sed -n 's/.*= //p' | tr -d ',')"
+    local mwm_func_minimize=0x8 mwm_func_maximize=0x10 mwm_func_close=0x20
+    local mwm_decor_menu=0x10 mwm_decor_minimize=0x20 mwm_decor_maximize=0x40
+    ((functions & mwm_func_close)) || fail "Motif functions $functions lack close"
+    ((!(functions & (mwm_func_minimize | mwm_func_maximize)))) || fail "Motif functions $functions allow minimise or maximise"
+    ((decorations & mwm_decor_menu)) || fail "Motif decorations $decorations lack the system menu"
+    ((!(decorations & (mwm_decor_minimize | mwm_decor_maximize)))) || fail "Motif decorations $decorations have minimise or maximise boxes"
+    echo "ok: size hints and Motif hints ask for close and move only"
 
-# What the window manager makes of them.
-actions=$(prop _NET_WM_ALLOWED_ACTIONS)
-for action in CLOSE MOVE; do
-    grep -q "_NET_WM_ACTION_$action\b" <<<"$actions" || fail "window manager does not allow $action: $actions"
-done
-for action in RESIZE MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT; do
-    ! grep -q "_NET_WM_ACTION_$action\b" <<<"$actions" || fail "window manager allows $action: $actions"
-done
-echo "ok: frame allows close and move, not resize, minimise or maximise"
+    if ((lists_actions)); then
+        local actions refused=(RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT)
+        ((offers_minimise)) || refused+=(MINIMIZE)
+        actions=$(prop _NET_WM_ALLOWED_ACTIONS)
+        for action in CLOSE MOVE; do
+            grep -q "_NET_WM_ACTION_$action\b" <<<"$actions" || fail "window manager does not allow $action: $actions"
+        done
+        for action in "${refused[@]}"; do
+            ! grep -q "_NET_WM_ACTION_$action\b" <<<"$actions" || fail "window manager allows $action: $actions"
+        done
+        echo "ok: window manager allows close and move, not ${refused[*]}"
 
-xdotool windowsize "$window" 800 600
-wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
-sleep 0.5
-read_geometry
-[[ "${width}x${height}" == 519x464 ]] || fail "resizing or maximising made it ${width}x${height}"
-! prop _NET_WM_STATE | grep -q MAXIMIZED || fail "window got maximised: $(prop _NET_WM_STATE)"
-echo "ok: resizing and maximising leave it 519x464"
+        # Requests from another program, as a window manager's menu or keys make them
+        # too. The window manager deals with them in turn, so once the window is "above"
+        # it has dealt with the others; the window is then to be back, or still, in its
+        # normal state and size. (A window left in full screen may never become "above".)
+        xdotool windowsize "$window" 800 600
+        wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
+        wmctrl -i -r "$window" -b add,fullscreen
+        wmctrl -i -r "$window" -b add,above
+        above() { prop _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
+        eventually above || true
+        eventually in_normal_state || fail "resizing, maximising or full screen made it ${width}x${height}: $(prop _NET_WM_STATE)"
+        wmctrl -i -r "$window" -b remove,above
+        if ((places_windows)); then
+            eventually centred || fail "full screen and back left the frame at ($frame_x, $frame_y)"
+        fi
+        echo "ok: resizing, maximising and full screen leave it 519x464 in its place"
+    fi
 
-# --- Tool-tips -----------------------------------------------------------------------------
+    if ((takes_input)); then
+        check_tool_tips
+        check_click
+    fi
+
+    if ((takes_close)); then
+        wmctrl -i -c "$window"
+        check_ends_when_closed
+    fi
+}
 
 # A tool-tip is a window of the program's own with the tool-tip window type.
 tooltip_shown() {
@@ -157,30 +221,71 @@ tooltip_shown() {
     done
     return 1
 }
-# The map's origin is at (10, 26) in the window; (64, 30) of the map is hotspot 0.
-timeout 10 xdotool windowactivate --sync "$window" 2>/dev/null || true
-xdotool mousemove --window "$window" 74 56
-eventually tooltip_shown || fail "no tool-tip over hotspot 0"
-# (2, 2) of the map, its green margin, belongs to no hotspot.
-xdotool mousemove --window "$window" 12 28
 tooltip_gone() { ! tooltip_shown; }
-eventually tooltip_gone || fail "the tool-tip stays over the margin"
-sleep 1.5
-! tooltip_shown || fail "a tool-tip shows over the margin"
-echo "ok: tool-tip over a hotspot, none over the margin"
 
-# --- Closing --------------------------------------------------------------------------------
-
-wmctrl -i -c "$window"
-# Ended, even if not yet waited for.
-gone() {
-    local state=
-    [[ -e /proc/$program_pid/stat ]] && read -r _ _ state _ <"/proc/$program_pid/stat"
-    [[ -z $state || $state == Z ]]
+check_tool_tips() {
+    # The map's origin is at (10, 26) in the window; (64, 30) of the map is hotspot 0.
+    timeout 10 xdotool windowactivate --sync "$window" 2>/dev/null || true
+    xdotool mousemove --window "$window" 74 56
+    eventually tooltip_shown || fail "no tool-tip over hotspot 0"
+    # (2, 2) of the map, its green margin, belongs to no hotspot. That none comes up can
+    # only be seen by waiting longer than the tool-tip delay.
+    xdotool mousemove --window "$window" 12 28
+    eventually tooltip_gone || fail "the tool-tip stays over the margin"
+    sleep 1.5
+    tooltip_gone || fail "a tool-tip shows over the margin"
+    echo "ok: tool-tip over a hotspot, none over the margin"
 }
-eventually gone || fail "closing the window did not end the program"
-status=0
-wait "$program_pid" || status=$?
-((status == 0)) || fail "the program ended with status $status"
-[[ -z $(ls -A "$work/program-home") ]] || fail "the program wrote into its home: $(ls -A "$work/program-home")"
-echo "ok: closing the window ends the program with status 0, and it wrote nothing"
+
+# What the information box holds, read back through the X selection that selecting all of
+# its text makes.
+box_text=
+box_reads() {
+    box_text=$(xclip -o -selection primary 2>/dev/null) && [[ $box_text == "$1" ]]
+}
+
+check_click() {
+    xdotool mousemove --window "$window" 74 56 click 1
+    # Into the box, at (8, 368) in the window, and all of its text selected.
+    xdotool mousemove --window "$window" 250 400 click 1 key ctrl+a
+    eventually box_reads "Област Видин е с площ 3032.9 кв.км" \
+        || fail "after a click on hotspot 0 the box holds '$box_text'"
+    echo "ok: a click on hotspot 0 writes Vidin's sentence into the box"
+}
+
+# --- On Wayland --------------------------------------------------------------------------
+
+# The last request of a kind that the program made, as the client library logs it.
+last_request() { grep -o -E -- "-> xdg_toplevel@[0-9]+\.$1\(.*\)" "$work/program.log" | tail -n1 | sed 's/^[^(]*//'; }
+
+check_wayland_window() {
+    # Shown: configured by the compositor, and a picture attached to its surface after.
+    shown() { grep -A1000000 'ack_configure' "$work/program.log" | grep -q -- '-> wl_surface@[0-9]*\.attach(wl_buffer'; }
+    eventually shown || fail "no Wayland window appeared: $(tail -n 20 "$work/program.log")"
+
+    [[ $(last_request set_title) == "(\"$title\")" ]] || fail "title is $(last_request set_title)"
+    echo "ok: title"
+    # The compositor finds the icon through the menu entry that the app id names.
+    [[ $(last_request set_app_id) == '("bg.oblasti.karta")' ]] || fail "app id is $(last_request set_app_id)"
+    echo "ok: app id"
+    [[ $(last_request set_min_size) == '(519, 464)' && $(last_request set_max_size) == '(519, 464)' ]] \
+        || fail "size limits are $(last_request set_min_size) to $(last_request set_max_size)"
+    echo "ok: minimum and maximum size 519x464"
+    ! grep -q -E -- '-> xdg_toplevel@[0-9]+\.set_(maximized|fullscreen|minimized)' "$work/program.log" \
+        || fail "the program asked for another state: $(grep -E 'set_(maximized|fullscreen|minimized)' "$work/program.log")"
+    echo "ok: it stays in its normal state"
+
+    if ((takes_close)); then
+        # The new window has the focus; Alt+F4 is GNOME's close keystroke.
+        DBUS_SESSION_BUS_ADDRESS=$(cat "$work/desktop-bus") "$mutter_keys" 0xffe9 0xffc1 \
+            || fail "mutter took no keys"
+        check_ends_when_closed
+    fi
+}
+
+if ((x_client)); then
+    check_x_window
+else
+    check_wayland_window
+fi
+check_nothing_written

@@ -6,6 +6,7 @@
 #include "informationbox.h"
 #include "maphotspot.h"
 #include "mappicture.h"
+#include "normalwindowstate.h"
 #include "screencentring.h"
 #include "wholenumber.h"
 #include "windowfont.h"
@@ -125,6 +126,7 @@ MapForm::MapForm(const QStringList &hotspotRegions, QWidget *parent)
     info->setFocus();
 
     centreOnScreen(this);
+    keepInNormalState(this);
 }
 
 QStringList MapForm::builtInHotspotRegions()

@@ -1,0 +1,23 @@
+// What the toolkit is handed before it starts, so that nothing from the command line or
+// the desktop session changes how the window comes up.
+#pragma once
+
+// The command line the toolkit gets: the program's name and nothing else. The toolkit
+// takes options of its own from the command line (-stylesheet FILE, -qwindowtitle,
+// -reverse, -style, -platform, ...), and the program takes none. The application object
+// keeps a reference to argc, so this lives as long as it does. A program started with no
+// name at all (an empty argv) passes that on as it is.
+struct ProgramNameOnly
+{
+    explicit ProgramNameOnly(char *programName)
+        : argc(programName ? 1 : 0), argv{programName, nullptr}
+    {
+    }
+
+    int argc;
+    char *argv[2];
+};
+
+// Chooses the window system and the session bus for the toolkit, through the environment
+// variables it reads as it starts. Call it before the application object is made.
+void prepareToolkitEnvironment();

@@ -1,0 +1,7 @@
+// The map window is only ever in its normal state: the window manager, another program
+// or the frame may ask for full screen or maximised, and the window goes straight back.
+#pragma once
+
+class QWidget;
+
+void keepInNormalState(QWidget *window);
