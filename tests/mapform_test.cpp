@@ -1,7 +1,5 @@
 // The map window on the offscreen platform: its layout, its controls, and what the mouse
 // and the keyboard do to it. Controls are found by their object names.
-#include "catalogue.h"
-#include "hotspots.h"
 #include "mapform.h"
 #include "windowtesting.h"
 
@@ -10,6 +8,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRawFont>
@@ -46,12 +45,19 @@ void type(QWidget *widget, const QString &text)
 // A point of image pixels that hotspot i owns: the first of its rectangle, row by row.
 QPoint pointOwnedBy(int i)
 {
-    const regions::PixelRect r = regions::Hotspots[static_cast<std::size_t>(i)].rect;
+    const userview::Rect r = userview::Hotspots[static_cast<std::size_t>(i)].rect;
     for (int y = r.top; y < r.top + r.height; ++y)
         for (int x = r.left; x < r.left + r.width; ++x)
-            if (regions::HotspotAt(x, y) == i)
+            if (userview::ownerAt(x, y) == i)
                 return {x, y};
     return {-1, -1};
+}
+
+// Closes the information box's own context menu, which the secondary button opens there.
+void closePopup()
+{
+    if (QWidget *menu = QApplication::activePopupWidget())
+        menu->close();
 }
 
 } // namespace
@@ -72,7 +78,7 @@ private slots:
     void titleRowIsCoveredByTheMapBorder();
     void fontIsTimesNewRomanWithCyrillic();
     void iconIsTheCommittedThirtyTwoPixelPicture();
-    void hotspotsFollowTheTable();
+    void hotspotsLieWhereTheirRegionsAre();
     void everyImagePixelBelongsToTheHotspotThatOwnsIt();
 
     void startsWithTheTaskTextFromItsTop();
@@ -89,6 +95,9 @@ private slots:
     void clickChangesNothing_data();
     void clickChangesNothing();
     void sentenceShowsFromItsTop();
+    void scrollBarStaysAfterClicks();
+    void lostReleaseLeavesNoHotspotArmed_data();
+    void lostReleaseLeavesNoHotspotArmed();
     void listsHoldWhatTheSentencesAreMadeOf();
     void toolTipOfTheHotspotUnderThePointer_data();
     void toolTipOfTheHotspotUnderThePointer();
@@ -194,7 +203,7 @@ void MapFormTest::pictureShowsTheMapThroughItsHotspots()
     // The window shows the committed picture itself, pixel for pixel.
     const QImage map = QImage(ratio > 1 ? ASSETS_DIR "/map@2x.jpg"_L1 : ASSETS_DIR "/map.jpg"_L1)
                            .convertToFormat(QImage::Format_RGB32);
-    const QSize imageSize(regions::ImageWidth, regions::ImageHeight);
+    const QSize imageSize(userview::MapWidth, userview::MapHeight);
     QCOMPARE(map.size(), imageSize * ratio);
     QCOMPARE(picture->mapTo(form.get(), picture->contentsRect().topLeft()), MapOrigin);
     QCOMPARE(picture->contentsRect().size(), imageSize);
@@ -250,16 +259,16 @@ void MapFormTest::iconIsTheCommittedThirtyTwoPixelPicture()
     QCOMPARE(premultiplied(icon.pixmap(32, 32).toImage()), premultiplied(QImage(ASSETS_DIR "/icon.png"_L1)));
 }
 
-void MapFormTest::hotspotsFollowTheTable()
+void MapFormTest::hotspotsLieWhereTheirRegionsAre()
 {
-    for (int i = 0; i < regions::HotspotCount; ++i) {
+    for (int i = 0; i < userview::HotspotCount; ++i) {
         const auto *hotspot = form->findChild<QWidget *>(u"Label2(%1)"_s.arg(i));
         QVERIFY2(hotspot, qPrintable(QString::number(i)));
-        const regions::PixelRect r = regions::Hotspots[static_cast<std::size_t>(i)].rect;
+        const userview::Rect r = userview::Hotspots[static_cast<std::size_t>(i)].rect;
         QCOMPARE(hotspot->parentWidget(), picture);
         QCOMPARE(hotspot->geometry().translated(picture->mapTo(form.get(), QPoint())),
                  QRect(MapOrigin + QPoint(r.left, r.top), QSize(r.width, r.height)));
-        QCOMPARE(hotspot->toolTip(), fromUtf8(regions::HotspotToolTip(i)));
+        QCOMPARE(hotspot->toolTip(), hotspotName(i));
         QCOMPARE(hotspot->focusPolicy(), Qt::NoFocus);
         QVERIFY(!hotspot->autoFillBackground());
     }
@@ -268,11 +277,11 @@ void MapFormTest::hotspotsFollowTheTable()
 void MapFormTest::everyImagePixelBelongsToTheHotspotThatOwnsIt()
 {
     QList<QWidget *> hotspots;
-    for (int i = 0; i < regions::HotspotCount; ++i)
+    for (int i = 0; i < userview::HotspotCount; ++i)
         hotspots.append(form->findChild<QWidget *>(u"Label2(%1)"_s.arg(i)));
-    for (int y = 0; y < regions::ImageHeight; ++y) {
-        for (int x = 0; x < regions::ImageWidth; ++x) {
-            const std::optional<int> owner = regions::HotspotAt(x, y);
+    for (int y = 0; y < userview::MapHeight; ++y) {
+        for (int x = 0; x < userview::MapWidth; ++x) {
+            const std::optional<int> owner = userview::ownerAt(x, y);
             QWidget *expected = owner ? hotspots[*owner] : picture;
             if (form->childAt(MapOrigin + QPoint(x, y)) != expected)
                 QFAIL(qPrintable(u"image point (%1, %2)"_s.arg(x).arg(y)));
@@ -391,47 +400,44 @@ void MapFormTest::wheelScrollsTheBoxButNeverZoomsIt()
 
 void MapFormTest::clickWritesTheRegionSentence_data()
 {
-    QTest::addColumn<QPoint>("imagePoint");
-    QTest::addColumn<QString>("sentence");
-    QTest::addColumn<Qt::MouseButton>("button");
-    const auto both = [](const char *name, QPoint point, const QString &sentence) {
-        QTest::addRow("%s, primary", name) << point << sentence << Qt::LeftButton;
-        QTest::addRow("%s, secondary", name) << point << sentence << Qt::RightButton;
-    };
-    both("hotspot 0 only", {64, 30}, u"Област Видин е с площ 3032.9 кв.км"_s);
-    both("hotspot 4 over 5", {215, 130}, u"Област Ловеч е с площ 4128.8 кв.км"_s);
-    both("hotspot 4 over 5, first corner", {208, 120}, u"Област Ловеч е с площ 4128.8 кв.км"_s);
-    both("hotspot 4 over 5, last column of 4", {224, 130}, u"Област Ловеч е с площ 4128.8 кв.км"_s);
-    both("hotspot 5 beside 4", {225, 130}, u"Област Габрово е с площ 2023 кв.км."_s);
-    both("hotspot 31 over 24", {410, 148}, u"Област Бургас е с площ 7748.1 кв.км. втората по големина в България"_s);
-    both("hotspot 26 over 24", {395, 100}, u"Област Шумен е с площ 3390.2 кв.км. "_s);
-    both("hotspot 1 over 2", {104, 60}, u"Област Монтана е с площ 3635.5 кв.км. "_s);
-    both("hotspot 45", {290, 228}, u"Област Стара Загора е с площ 51511кв.км. "_s);
-    both("hotspot 51, bottom row", {216, 328}, u"Област Кърджали е с площ 3209.1 кв.км"_s);
-    both("hotspot 21, last column", {496, 70}, u"Област Добрич е с площ 4719.7 кв.км."_s);
-    both("hotspot 77", {50, 121}, u"Област София е с площ София-град 1348.9 кв.км; площ София-окръг 7059 кв.км."_s);
+    addWindowPointRows();
 }
 
+// Either the primary or the secondary button writes the sentence of the hotspot that owns
+// the point; where none does, and with the middle button, the text stays as it was,
+// whether it is still the task text or already a sentence.
 void MapFormTest::clickWritesTheRegionSentence()
 {
-    QFETCH(QPoint, imagePoint);
-    QFETCH(QString, sentence);
-    QFETCH(Qt::MouseButton, button);
-    click(MapOrigin + imagePoint, button);
-    QCOMPARE(box->toPlainText(), sentence);
-    QCOMPARE(box->blockCount(), 1);
+    QFETCH(QPoint, at);
+    QFETCH(int, hotspot);
+    const QPoint elsewhere = MapOrigin + (hotspot == 0 ? QPoint(215, 130) : QPoint(64, 30));
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        const bool writes = hotspot >= 0 && button != Qt::MiddleButton;
+        box->setPlainText(TaskText);
+        click(at, button);
+        closePopup();
+        QCOMPARE(box->toPlainText(), writes ? hotspotSentence(hotspot) : TaskText);
+        if (writes)
+            QCOMPARE(box->blockCount(), 1);
+
+        click(elsewhere);
+        const QString before = box->toPlainText();
+        QVERIFY(before != TaskText);
+        click(at, button);
+        closePopup();
+        QCOMPARE(box->toPlainText(), writes ? hotspotSentence(hotspot) : before);
+    }
 }
 
 void MapFormTest::everyHotspotWritesItsRegionWithEitherButton()
 {
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
-        for (int i = 0; i < regions::HotspotCount; ++i) {
+        for (int i = 0; i < userview::HotspotCount; ++i) {
             const QPoint point = pointOwnedBy(i);
             QVERIFY2(point.x() >= 0, qPrintable(u"hotspot %1 owns no point"_s.arg(i)));
             box->setPlainText(TaskText);
             click(MapOrigin + point, button);
-            QCOMPARE(box->toPlainText(),
-                     sentenceOf(regions::Hotspots[static_cast<std::size_t>(i)].region));
+            QCOMPARE(box->toPlainText(), hotspotSentence(i));
         }
     }
 }
@@ -463,20 +469,6 @@ void MapFormTest::clickChangesNothing_data()
     const auto row = [](const char *name, QPoint press, QPoint release, Qt::MouseButton button) {
         QTest::newRow(name) << press << release << int(button);
     };
-    const auto clickEverywhere = [&row](const char *name, QPoint at) {
-        for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
-            QTest::addRow("%s, button %d", name, int(button)) << at << at << int(button);
-    };
-    clickEverywhere("green margin (2, 2)", MapOrigin + QPoint(2, 2));
-    clickEverywhere("uncovered map (499, 328)", MapOrigin + QPoint(499, 328));
-    clickEverywhere("right of hotspot 21 (497, 70)", MapOrigin + QPoint(497, 70));
-    clickEverywhere("map border", QPoint(9, 60));
-    clickEverywhere("title label", QPoint(100, 10));
-    clickEverywhere("background", QPoint(3, 3));
-    clickEverywhere("background between map and box", QPoint(200, 362));
-    clickEverywhere("information box", QPoint(100, 400));
-    row("middle button on hotspot 0", MapOrigin + QPoint(64, 30), MapOrigin + QPoint(64, 30),
-        Qt::MiddleButton);
     row("pressed on hotspot 0, released off the map", MapOrigin + QPoint(64, 30), QPoint(3, 3),
         Qt::LeftButton);
     row("pressed on hotspot 0, released on hotspot 19", MapOrigin + QPoint(20, 30),
@@ -497,9 +489,7 @@ void MapFormTest::clickChangesNothing()
         QTest::mousePress(window, Qt::MouseButton(button), {}, press);
         QTest::mouseMove(window, release);
         QTest::mouseRelease(window, Qt::MouseButton(button), {}, release);
-        // The box's own context menu, which the secondary button opens, has no edits.
-        if (QWidget *menu = QApplication::activePopupWidget())
-            menu->close();
+        closePopup();
     };
 
     // Whether the box still holds the task text or already a sentence.
@@ -524,39 +514,97 @@ void MapFormTest::sentenceShowsFromItsTop()
     QVERIFY(!box->textCursor().hasSelection());
 }
 
+// The hidden lists hold, by position, each hotspot's region as decimal digits and each
+// region's name and description, from which its sentence is joined.
+// The box keeps its vertical scroll bar whatever it holds, so a sentence wraps as wide as
+// the task text did and nothing beside the text moves.
+void MapFormTest::scrollBarStaysAfterClicks()
+{
+    QScrollBar *scroll = box->verticalScrollBar();
+    const QRect textArea = box->viewport()->geometry();
+    const QRect scrollArea = scroll->geometry();
+    // Short, long (wrapped) and with a trailing blank, and one after the other.
+    for (const QPoint imagePoint : {QPoint(64, 30), QPoint(50, 121), QPoint(290, 228), QPoint(64, 30)}) {
+        click(MapOrigin + imagePoint);
+        QVERIFY(box->toPlainText() != TaskText);
+        QVERIFY(scroll->isVisible());
+        QCOMPARE(scroll->geometry(), scrollArea);
+        QCOMPARE(box->viewport()->geometry(), textArea);
+        QCOMPARE(scroll->value(), 0);
+    }
+}
+
+// A press on a hotspot whose release went elsewhere (to a menu that took the pointer) is
+// over. Later, with the other button held on that hotspot, a press of the first button off
+// the hotspots and its release on the hotspot is no click.
+void MapFormTest::lostReleaseLeavesNoHotspotArmed_data()
+{
+    QTest::addColumn<int>("lost");
+    QTest::addColumn<int>("held");
+    QTest::addColumn<QPoint>("laterPress");
+    const QPoint margin = MapOrigin + QPoint(2, 2);
+    QTest::newRow("primary lost, secondary held, press in the green margin")
+        << int(Qt::LeftButton) << int(Qt::RightButton) << margin;
+    QTest::newRow("secondary lost, primary held, press in the green margin")
+        << int(Qt::RightButton) << int(Qt::LeftButton) << margin;
+    QTest::newRow("primary lost, secondary held, press on the title")
+        << int(Qt::LeftButton) << int(Qt::RightButton) << QPoint(100, 10);
+}
+
+void MapFormTest::lostReleaseLeavesNoHotspotArmed()
+{
+    QFETCH(int, lost);
+    QFETCH(int, held);
+    QFETCH(QPoint, laterPress);
+    const auto lostButton = Qt::MouseButton(lost);
+    const auto heldButton = Qt::MouseButton(held);
+    const QPoint vidin = MapOrigin + QPoint(64, 30);
+    QWindow *window = form->windowHandle();
+
+    // A menu pops up while the button is held on hotspot 0 and takes the release.
+    QMenu menu;
+    menu.addAction(u"Копиране"_s);
+    QTest::mousePress(window, lostButton, {}, vidin);
+    menu.popup(form->mapToGlobal(QPoint(300, 400)));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QTest::mouseRelease(window, lostButton, {}, vidin);
+    menu.close();
+    QCOMPARE(box->toPlainText(), TaskText);
+
+    QTest::mousePress(window, heldButton, {}, vidin);
+    QTest::mouseMove(window, laterPress);
+    QTest::mousePress(window, lostButton, {}, laterPress);
+    QTest::mouseMove(window, vidin);
+    QTest::mouseRelease(window, lostButton, {}, vidin);
+    QCOMPARE(box->toPlainText(), TaskText);
+    // The held button still makes its own click.
+    QTest::mouseRelease(window, heldButton, {}, vidin);
+    QCOMPARE(box->toPlainText(), sentenceOf(4));
+}
+
 void MapFormTest::listsHoldWhatTheSentencesAreMadeOf()
 {
-    QCOMPARE(form->List1[0], MapForm::builtInHotspotRegions());
-    QCOMPARE(form->List1[0].size(), regions::HotspotCount);
-    QCOMPARE(form->List1[0][72], u"21"_s);
-    QCOMPARE(form->List1[1].size(), regions::RegionCount);
-    QCOMPARE(form->List1[2].size(), regions::RegionCount);
-    for (int n = 0; n < regions::RegionCount; ++n)
+    QCOMPARE(form->List1[0].size(), userview::HotspotCount);
+    for (int i = 0; i < userview::HotspotCount; ++i)
+        QCOMPARE(form->List1[0][i], QString::number(userview::Hotspots[std::size_t(i)].region));
+    QCOMPARE(form->List1[1].size(), userview::RegionCount);
+    QCOMPARE(form->List1[2].size(), userview::RegionCount);
+    for (int n = 0; n < userview::RegionCount; ++n) {
+        QCOMPARE(form->List1[1][n], fromUtf8(userview::Regions[std::size_t(n)].name));
         QCOMPARE(u"Област "_s + form->List1[1][n] + u" е с "_s + form->List1[2][n], sentenceOf(n));
+    }
 }
 
 void MapFormTest::toolTipOfTheHotspotUnderThePointer_data()
 {
-    QTest::addColumn<QPoint>("at");
-    QTest::addColumn<QString>("toolTip"); // empty: none shows
-    QTest::newRow("hotspot 4 over 5") << MapOrigin + QPoint(215, 130) << u"Ловеч"_s;
-    QTest::newRow("hotspot 5 beside 4") << MapOrigin + QPoint(225, 130) << u"Габрово"_s;
-    QTest::newRow("hotspot 31 over 24") << MapOrigin + QPoint(410, 148) << u"Бургас"_s;
-    QTest::newRow("hotspot 26 over 24") << MapOrigin + QPoint(395, 100) << u"Шумен"_s;
-    QTest::newRow("hotspot 24 alone") << MapOrigin + QPoint(420, 130) << u"Варна"_s;
-    QTest::newRow("hotspot 1 over 2") << MapOrigin + QPoint(104, 60) << u"Монтана"_s;
-    QTest::newRow("hotspot 0") << MapOrigin + QPoint(64, 30) << u"Видин"_s;
-    QTest::newRow("green margin") << MapOrigin + QPoint(2, 2) << QString();
-    QTest::newRow("map border") << QPoint(9, 60) << QString();
-    QTest::newRow("title label") << QPoint(100, 10) << QString();
-    QTest::newRow("background") << QPoint(3, 3) << QString();
-    QTest::newRow("information box") << QPoint(100, 400) << QString();
+    addWindowPointRows();
 }
 
 void MapFormTest::toolTipOfTheHotspotUnderThePointer()
 {
     QFETCH(QPoint, at);
-    QFETCH(QString, toolTip);
+    QFETCH(int, hotspot);
+    const QString toolTip = hotspot >= 0 ? hotspotName(hotspot) : QString(); // empty: none shows
     // A tool-tip that is being hidden stays on screen for a moment.
     QToolTip::hideText();
     QTRY_VERIFY(!QToolTip::isVisible());

@@ -32,12 +32,7 @@ namespace {
 std::optional<int> hotspotAt(QPoint windowPoint)
 {
     const QPoint p = windowPoint - MapOrigin;
-    return regions::HotspotAt(p.x(), p.y());
-}
-
-QString hotspotSentence(int hotspot)
-{
-    return sentenceOf(regions::Hotspots[static_cast<std::size_t>(hotspot)].region);
+    return userview::ownerAt(p.x(), p.y());
 }
 
 // What the program does with the pointer, told from the region data. A press with no
@@ -499,7 +494,7 @@ void MonkeyTest::buttonsHeldTogether()
 {
     QFETCH(QList<Step>, steps);
     QFETCH(int, clicked);
-    QVERIFY(regions::HotspotAt(180, 80) == 3 && regions::HotspotAt(40, 215) == 68);
+    QVERIFY(userview::ownerAt(180, 80) == 3 && userview::ownerAt(40, 215) == 68);
 
     MapForm form;
     form.show();
