@@ -14,6 +14,8 @@
 #include <QRawFont>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTest>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -51,6 +53,32 @@ QPoint pointOwnedBy(int i)
             if (userview::ownerAt(x, y) == i)
                 return {x, y};
     return {-1, -1};
+}
+
+// The smallest rectangle within area that holds every pixel not of the background colour.
+QRect inkOn(const QImage &image, QRect area, QColor background)
+{
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixelColor(x, y) != background)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+QColor darkest(const QImage &image, QRect area)
+{
+    QColor found(Qt::white);
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixelColor(x, y).lightness() < found.lightness())
+                found = image.pixelColor(x, y);
+    return found;
+}
+
+QString dump(QRect r)
+{
+    return u"%1,%2 %3x%4"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
 // Closes the information box's own context menu, which the secondary button opens there.
@@ -185,15 +213,21 @@ void MapFormTest::colours()
     QCOMPARE(window.pixelColor(66, 2), QColor(255, 192, 128));
     QCOMPARE(window.pixelColor(446, 22), QColor(255, 192, 128));
 
-    QCOMPARE(label->foregroundRole(), QPalette::ButtonText);
-    QCOMPARE(label->palette().color(QPalette::ButtonText), QColor(Qt::black));
     QCOMPARE(label->text(), u"География - карта на области"_s);
-    QCOMPARE(label->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+    // The title's text: black, centred across the label, nearer its top than its bottom.
+    // (Its last row lies under the map's border.)
+    const QRect shown = label->geometry().adjusted(0, 0, 0, -1);
+    const QRect title = inkOn(window, shown, QColor(255, 192, 128));
+    QCOMPARE(darkest(window, title), QColor(Qt::black));
+    QVERIFY2(qAbs(title.center().x() - shown.center().x()) <= 2, qPrintable(dump(title)));
+    QVERIFY2(title.top() - shown.top() < shown.bottom() - title.bottom(), qPrintable(dump(title)));
 
-    QCOMPARE(box->palette().color(QPalette::Base), QColor(Qt::white));
-    QCOMPARE(box->palette().color(QPalette::Text), QColor(Qt::black));
-    const QRect corner = box->viewport()->geometry().translated(box->pos());
-    QCOMPARE(window.pixelColor(corner.bottomRight() - QPoint(1, 1)), QColor(Qt::white));
+    // Black on white in the box.
+    const QRect textArea = box->viewport()->geometry().translated(box->pos());
+    QCOMPARE(window.pixelColor(textArea.bottomRight() - QPoint(1, 1)), QColor(Qt::white));
+    const QRect text = inkOn(window, textArea, Qt::white);
+    QVERIFY(!text.isEmpty());
+    QCOMPARE(darkest(window, text), QColor(Qt::black));
 }
 
 void MapFormTest::pictureShowsTheMapThroughItsHotspots()
@@ -299,9 +333,20 @@ void MapFormTest::startsWithTheTaskTextFromItsTop()
     QCOMPARE(box->verticalScrollBar()->value(), 0);
     QVERIFY(box->verticalScrollBar()->maximum() > 0);
     QVERIFY(box->verticalScrollBar()->isVisible());
-    QCOMPARE(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QCOMPARE(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    QCOMPARE(box->wordWrapMode(), QTextOption::WordWrap);
+
+    // The first line is wider than the box: it wraps within the box, at blanks only, and
+    // nothing scrolls sideways.
+    QVERIFY(!box->horizontalScrollBar()->isVisible());
+    QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
+    const QTextBlock first = box->document()->firstBlock();
+    const QTextLayout *layout = first.layout();
+    QVERIFY(layout && layout->lineCount() > 1);
+    for (int l = 0; l < layout->lineCount(); ++l) {
+        const QTextLine line = layout->lineAt(l);
+        QVERIFY(line.naturalTextWidth() <= box->viewport()->width());
+        if (l > 0)
+            QCOMPARE(first.text().at(line.textStart() - 1), u' ');
+    }
 }
 
 void MapFormTest::focusStartsInTheBoxAndTabTakesItToTheMap()
