@@ -47,9 +47,11 @@ echo "scratch copy in $scratch"
     tar --null -T - -cf -) | tar -xf - -C "$source"
 [[ -e $scratch/shared ]] || ln -s "$(realpath "$root/../shared")" "$scratch/shared"
 
+# Returns 2 where the build fails, 1 where a test fails. Nothing of it reads the list.
 build_and_test() {
-    cmake --build "$build" -j"$jobs" >"$1.build" 2>&1 || return 2
-    ctest --test-dir "$build" -j"$jobs" --stop-on-failure "${ctest_args[@]}" >"$1.test" 2>&1 || return 1
+    cmake --build "$build" -j"$jobs" >"$1.build" 2>&1 </dev/null || return 2
+    ctest --test-dir "$build" -j"$jobs" --stop-on-failure "${ctest_args[@]}" >"$1.test" 2>&1 </dev/null ||
+        return 1
 }
 
 cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >"$log/configure" 2>&1 ||
@@ -79,7 +81,7 @@ EOF
 
 caught=0 missed=0 skipped=0 n=0
 missed_list=()
-while IFS=$'\t' read -r file original mutated seen; do
+while IFS=$'\t' read -r -u 3 file original mutated seen; do
     [[ -z $file || $file == \#* ]] && continue
     line="$file	$original	$mutated	$seen"
     [[ -n $pattern && ! $line =~ $pattern ]] && continue
@@ -103,7 +105,7 @@ while IFS=$'\t' read -r file original mutated seen; do
     cp "$scratch/original" "$target"
     printf '%3d  %-8s %s: %s\n' "$n" "${result%% *}" "$file" "$seen"
     [[ $result == MISSED ]] || printf '              %s\n' "$result"
-done <"$list"
+done 3<"$list"
 
 # The unchanged copy once more, so the scratch build is left as the tree is.
 cmake --build "$build" -j"$jobs" >/dev/null 2>&1 || true
