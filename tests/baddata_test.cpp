@@ -35,9 +35,10 @@ void BadDataTest::badEntryPicksTheRoundedRegionOrNothing_data()
     QTest::addColumn<int>("region");
     for (const rounding::Case &c : rounding::Cases) {
         const bool picksRegion = c.value && *c.value >= 0 && *c.value < userview::RegionCount;
-        const QString name = c.why ? u"\"%1\", %2"_s.arg(QString::fromUtf8(c.text), QLatin1StringView(c.why))
-                                   : u"\"%1\""_s.arg(QString::fromUtf8(c.text));
-        QTest::newRow(qPrintable(name)) << QString::fromUtf8(c.text) << (picksRegion ? int(*c.value) : Unchanged);
+        const QString text = QString::fromUtf8(c.text);
+        const QString name = c.why ? u"\"%1\", %2"_s.arg(text, QLatin1StringView(c.why))
+                                   : u"\"%1\""_s.arg(text);
+        QTest::newRow(qPrintable(name)) << text << (picksRegion ? int(*c.value) : Unchanged);
     }
 }
 

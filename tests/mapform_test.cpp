@@ -568,8 +568,9 @@ void MapFormTest::scrollBarStaysAfterClicks()
     QScrollBar *scroll = box->verticalScrollBar();
     const QRect textArea = box->viewport()->geometry();
     const QRect scrollArea = scroll->geometry();
-    // Short, long (wrapped) and with a trailing blank, and one after the other.
-    for (const QPoint imagePoint : {QPoint(64, 30), QPoint(50, 121), QPoint(290, 228), QPoint(64, 30)}) {
+    // One after the other, the same one again last.
+    const QPoint shortSentence(64, 30), longSentence(50, 121), trailingBlank(290, 228);
+    for (const QPoint imagePoint : {shortSentence, longSentence, trailingBlank, shortSentence}) {
         click(MapOrigin + imagePoint);
         QVERIFY(box->toPlainText() != TaskText);
         QVERIFY(scroll->isVisible());

@@ -40,11 +40,23 @@ log=$scratch/log
 mkdir -p "$source" "$log"
 echo "scratch copy in $scratch"
 
-# The tracked and new files of the tree, as they stand; the project finds its shared
-# folder (geodata) beside itself.
+# The tracked and new files of the tree, as they stand. Only files that differ from the
+# copy are written, and they get a new time stamp: the build sees what changed since the
+# last run in the same scratch folder, even where the tree's file is older than the build.
+incoming=$scratch/incoming
+rm -rf "$incoming"
+mkdir -p "$incoming"
 (cd "$root" && git ls-files -z --cached --others --exclude-standard |
     xargs -0 -I{} sh -c 'test -e "{}" && printf "%s\0" "{}"' |
-    tar --null -T - -cf -) | tar -xf - -C "$source"
+    tar --null -T - -cf -) | tar -xf - -C "$incoming"
+(cd "$incoming" && find . -type f -print0) | while IFS= read -r -d '' file; do
+    if ! cmp -s "$incoming/$file" "$source/$file"; then
+        mkdir -p "$(dirname "$source/$file")"
+        cp "$incoming/$file" "$source/$file"
+    fi
+done
+rm -rf "$incoming"
+# The project finds its shared folder (geodata) beside itself.
 [[ -e $scratch/shared ]] || ln -s "$(realpath "$root/../shared")" "$scratch/shared"
 
 # Returns 2 where the build fails, 1 where a test fails. Nothing of it reads the list.
@@ -79,6 +91,16 @@ with open(path, 'w', encoding='utf-8') as f:
 EOF
 }
 
+# A fault is taken out again however the run ends.
+target=
+restore() {
+    if [[ -n $target ]]; then
+        cp "$scratch/original" "$target"
+        target=
+    fi
+}
+trap restore EXIT
+
 caught=0 missed=0 skipped=0 n=0
 missed_list=()
 while IFS=$'\t' read -r -u 3 file original mutated seen; do
@@ -102,7 +124,7 @@ while IFS=$'\t' read -r -u 3 file original mutated seen; do
         esac
     fi
     # Back as it was, with a new time stamp, so that the next build redoes what this changed.
-    cp "$scratch/original" "$target"
+    restore
     printf '%3d  %-8s %s: %s\n' "$n" "${result%% *}" "$file" "$seen"
     [[ $result == MISSED ]] || printf '              %s\n' "$result"
 done 3<"$list"
