@@ -59,7 +59,7 @@ rm -rf "$incoming"
 # The project finds its shared folder (geodata) beside itself.
 [[ -e $scratch/shared ]] || ln -s "$(realpath "$root/../shared")" "$scratch/shared"
 
-# Returns 2 where the build fails, 1 where a test fails. Nothing of it reads the list.
+# Returns 2 where the build fails, 1 where a test fails.
 build_and_test() {
     cmake --build "$build" -j"$jobs" >"$1.build" 2>&1 </dev/null || return 2
     ctest --test-dir "$build" -j"$jobs" --stop-on-failure "${ctest_args[@]}" >"$1.test" 2>&1 </dev/null ||
@@ -103,14 +103,21 @@ trap restore EXIT
 
 caught=0 missed=0 skipped=0 n=0
 missed_list=()
-while IFS=$'\t' read -r -u 3 file original mutated seen; do
-    [[ -z $file || $file == \#* ]] && continue
-    line="$file	$original	$mutated	$seen"
-    [[ -n $pattern && ! $line =~ $pattern ]] && continue
+# Read whole before anything runs: the tests must not share a file offset with the loop.
+mapfile -t faults <"$list"
+for fault in "${faults[@]}"; do
+    [[ -z $fault || $fault == \#* ]] && continue
+    IFS=$'\t' read -r file original mutated seen <<<"$fault"
+    [[ -n $pattern && ! $fault =~ $pattern ]] && continue
     n=$((n + 1))
-    target=$source/$file
-    cp -p "$target" "$scratch/original"
-    if ! apply "$target" "$original" "$mutated" 2>"$log/$n.apply"; then
+    : >"$log/$n.apply"
+    if [[ -f $source/$file ]]; then
+        cp "$source/$file" "$scratch/original"
+        target=$source/$file
+    else
+        echo "$file: no such file" >"$log/$n.apply"
+    fi
+    if [[ -z $target ]] || ! apply "$target" "$original" "$mutated" 2>>"$log/$n.apply"; then
         result="skipped ($(cat "$log/$n.apply"))"
         skipped=$((skipped + 1))
     else
@@ -127,7 +134,7 @@ while IFS=$'\t' read -r -u 3 file original mutated seen; do
     restore
     printf '%3d  %-8s %s: %s\n' "$n" "${result%% *}" "$file" "$seen"
     [[ $result == MISSED ]] || printf '              %s\n' "$result"
-done 3<"$list"
+done
 
 # The unchanged copy once more, so the scratch build is left as the tree is.
 cmake --build "$build" -j"$jobs" >/dev/null 2>&1 || true
