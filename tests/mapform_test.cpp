@@ -126,6 +126,7 @@ private slots:
     void scrollBarStaysAfterClicks();
     void lostReleaseLeavesNoHotspotArmed_data();
     void lostReleaseLeavesNoHotspotArmed();
+    void eachClickNeedsItsOwnPressOnTheHotspot();
     void listsHoldWhatTheSentencesAreMadeOf();
     void toolTipOfTheHotspotUnderThePointer_data();
     void toolTipOfTheHotspotUnderThePointer();
@@ -626,6 +627,33 @@ void MapFormTest::lostReleaseLeavesNoHotspotArmed()
     // The held button still makes its own click.
     QTest::mouseRelease(window, heldButton, {}, vidin);
     QCOMPARE(box->toPlainText(), sentenceOf(4));
+}
+
+// With the secondary button held on hotspot 0, the primary one clicks there; pressed again
+// off the hotspot and released on it, it makes no second click. The held button's release
+// is a click of its own.
+void MapFormTest::eachClickNeedsItsOwnPressOnTheHotspot()
+{
+    QWindow *window = form->windowHandle();
+    const QPoint vidin = MapOrigin + QPoint(64, 30);
+    const QPoint margin = MapOrigin + QPoint(2, 2);
+    QSignalSpy changes(box, &QPlainTextEdit::textChanged);
+
+    QTest::mousePress(window, Qt::RightButton, {}, vidin);
+    QTest::mousePress(window, Qt::LeftButton, {}, vidin);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, vidin);
+    QCOMPARE(box->toPlainText(), sentenceOf(4));
+    const qsizetype perClick = changes.count();
+    QVERIFY(perClick > 0);
+
+    QTest::mouseMove(window, margin);
+    QTest::mousePress(window, Qt::LeftButton, {}, margin);
+    QTest::mouseMove(window, vidin);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, vidin);
+    QCOMPARE(changes.count(), perClick);
+
+    QTest::mouseRelease(window, Qt::RightButton, {}, vidin);
+    QCOMPARE(changes.count(), 2 * perClick);
 }
 
 void MapFormTest::listsHoldWhatTheSentencesAreMadeOf()
