@@ -537,13 +537,14 @@ void MonkeyTest::inputMethodCannotWriteIntoTheBox()
     QCOMPARE(QGuiApplication::focusObject(), box);
     const QString taskText = box->toPlainText();
 
+    // It tells input methods that it takes no text, so none opens its candidate window
+    // over it; and text that one sends all the same does not land in it.
     QInputMethodQueryEvent query(Qt::ImEnabled);
     QCoreApplication::sendEvent(box, &query);
-    if (query.value(Qt::ImEnabled).toBool()) {
-        QInputMethodEvent commit;
-        commit.setCommitString(u"á"_s);
-        QCoreApplication::sendEvent(box, &commit);
-    }
+    QVERIFY(!query.value(Qt::ImEnabled).toBool());
+    QInputMethodEvent commit;
+    commit.setCommitString(u"á"_s);
+    QCoreApplication::sendEvent(box, &commit);
     QVERIFY2(box->toPlainText() == taskText,
              qPrintable(u"the box takes input-method text: it begins \"%1\""_s.arg(box->toPlainText().left(20))));
 }
