@@ -107,7 +107,10 @@ missed_list=()
 mapfile -t faults <"$list"
 for fault in "${faults[@]}"; do
     [[ -z $fault || $fault == \#* ]] && continue
-    IFS=$'\t' read -r file original mutated seen <<<"$fault"
+    # Split by hand: read would take two tabs around an empty field for one.
+    file=${fault%%$'\t'*} rest=${fault#*$'\t'}
+    original=${rest%%$'\t'*} rest=${rest#*$'\t'}
+    mutated=${rest%%$'\t'*} seen=${rest#*$'\t'}
     [[ -n $pattern && ! $fault =~ $pattern ]] && continue
     n=$((n + 1))
     : >"$log/$n.apply"
