@@ -1,6 +1,4 @@
 // What a screen reader learns about the map window through Qt's accessibility interface.
-#include "catalogue.h"
-#include "hotspots.h"
 #include "mapform.h"
 #include "windowtesting.h"
 
@@ -56,9 +54,7 @@ void AccessibilityTest::hotspotIsNamedAfterItsRegion()
     QFETCH(int, hotspot);
     QAccessibleInterface *hotspotInterface = accessibleChild(u"Label2(%1)"_s.arg(hotspot));
     QVERIFY(hotspotInterface);
-    const std::string_view name =
-        regions::Regions[static_cast<std::size_t>(regions::Hotspots[static_cast<std::size_t>(hotspot)].region)].name;
-    QCOMPARE(hotspotInterface->text(QAccessible::Name), fromUtf8(name));
+    QCOMPARE(hotspotInterface->text(QAccessible::Name), hotspotName(hotspot));
     QVERIFY(!hotspotInterface->state().invisible);
     // A reader walking the tree finds it under the map.
     QCOMPARE(hotspotInterface->parent()->object()->objectName(), u"Picture1"_s);
@@ -70,7 +66,7 @@ void AccessibilityTest::mapIsNamedAfterTheTitle()
     QVERIFY(map);
     QCOMPARE(map->text(QAccessible::Name), form.findChild<QLabel *>(u"Label1"_s)->text());
     QCOMPARE(map->text(QAccessible::Name), u"География - карта на области"_s);
-    QCOMPARE(map->childCount(), regions::HotspotCount);
+    QCOMPARE(map->childCount(), userview::HotspotCount);
 }
 
 void AccessibilityTest::informationBoxIsReadOnlyTextWithItsValue()
@@ -86,7 +82,7 @@ void AccessibilityTest::informationBoxIsReadOnlyTextWithItsValue()
 
     // After a click the reader hears the sentence, through the text interface as well.
     form.Label2_Click(0);
-    const QString sentence = u"Област Видин е с площ 3032.9 кв.км"_s;
+    const QString sentence = hotspotSentence(0);
     QCOMPARE(box->text(QAccessible::Value), sentence);
     QAccessibleTextInterface *text = box->textInterface();
     QVERIFY(text);

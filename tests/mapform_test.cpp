@@ -1,7 +1,5 @@
 // The map window on the offscreen platform: its layout, its controls, and what the mouse
 // and the keyboard do to it. Controls are found by their object names.
-#include "catalogue.h"
-#include "hotspots.h"
 #include "mapform.h"
 #include "windowtesting.h"
 
@@ -10,11 +8,14 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRawFont>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTest>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -46,12 +47,45 @@ void type(QWidget *widget, const QString &text)
 // A point of image pixels that hotspot i owns: the first of its rectangle, row by row.
 QPoint pointOwnedBy(int i)
 {
-    const regions::PixelRect r = regions::Hotspots[static_cast<std::size_t>(i)].rect;
+    const userview::Rect r = userview::Hotspots[static_cast<std::size_t>(i)].rect;
     for (int y = r.top; y < r.top + r.height; ++y)
         for (int x = r.left; x < r.left + r.width; ++x)
-            if (regions::HotspotAt(x, y) == i)
+            if (userview::ownerAt(x, y) == i)
                 return {x, y};
     return {-1, -1};
+}
+
+// The smallest rectangle within area that holds every pixel not of the background colour.
+QRect inkOn(const QImage &image, QRect area, QColor background)
+{
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixelColor(x, y) != background)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+QColor darkest(const QImage &image, QRect area)
+{
+    QColor found(Qt::white);
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixelColor(x, y).lightness() < found.lightness())
+                found = image.pixelColor(x, y);
+    return found;
+}
+
+QString dump(QRect r)
+{
+    return u"%1,%2 %3x%4"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Closes the information box's own context menu, which the secondary button opens there.
+void closePopup()
+{
+    if (QWidget *menu = QApplication::activePopupWidget())
+        menu->close();
 }
 
 } // namespace
@@ -72,7 +106,7 @@ private slots:
     void titleRowIsCoveredByTheMapBorder();
     void fontIsTimesNewRomanWithCyrillic();
     void iconIsTheCommittedThirtyTwoPixelPicture();
-    void hotspotsFollowTheTable();
+    void hotspotsLieWhereTheirRegionsAre();
     void everyImagePixelBelongsToTheHotspotThatOwnsIt();
 
     void startsWithTheTaskTextFromItsTop();
@@ -89,6 +123,10 @@ private slots:
     void clickChangesNothing_data();
     void clickChangesNothing();
     void sentenceShowsFromItsTop();
+    void scrollBarStaysAfterClicks();
+    void lostReleaseLeavesNoHotspotArmed_data();
+    void lostReleaseLeavesNoHotspotArmed();
+    void eachClickNeedsItsOwnPressOnTheHotspot();
     void listsHoldWhatTheSentencesAreMadeOf();
     void toolTipOfTheHotspotUnderThePointer_data();
     void toolTipOfTheHotspotUnderThePointer();
@@ -176,15 +214,21 @@ void MapFormTest::colours()
     QCOMPARE(window.pixelColor(66, 2), QColor(255, 192, 128));
     QCOMPARE(window.pixelColor(446, 22), QColor(255, 192, 128));
 
-    QCOMPARE(label->foregroundRole(), QPalette::ButtonText);
-    QCOMPARE(label->palette().color(QPalette::ButtonText), QColor(Qt::black));
     QCOMPARE(label->text(), u"География - карта на области"_s);
-    QCOMPARE(label->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+    // The title's text: black, centred across the label, nearer its top than its bottom.
+    // (Its last row lies under the map's border.)
+    const QRect shown = label->geometry().adjusted(0, 0, 0, -1);
+    const QRect title = inkOn(window, shown, QColor(255, 192, 128));
+    QCOMPARE(darkest(window, title), QColor(Qt::black));
+    QVERIFY2(qAbs(title.center().x() - shown.center().x()) <= 2, qPrintable(dump(title)));
+    QVERIFY2(title.top() - shown.top() < shown.bottom() - title.bottom(), qPrintable(dump(title)));
 
-    QCOMPARE(box->palette().color(QPalette::Base), QColor(Qt::white));
-    QCOMPARE(box->palette().color(QPalette::Text), QColor(Qt::black));
-    const QRect corner = box->viewport()->geometry().translated(box->pos());
-    QCOMPARE(window.pixelColor(corner.bottomRight() - QPoint(1, 1)), QColor(Qt::white));
+    // Black on white in the box.
+    const QRect textArea = box->viewport()->geometry().translated(box->pos());
+    QCOMPARE(window.pixelColor(textArea.bottomRight() - QPoint(1, 1)), QColor(Qt::white));
+    const QRect text = inkOn(window, textArea, Qt::white);
+    QVERIFY(!text.isEmpty());
+    QCOMPARE(darkest(window, text), QColor(Qt::black));
 }
 
 void MapFormTest::pictureShowsTheMapThroughItsHotspots()
@@ -194,7 +238,7 @@ void MapFormTest::pictureShowsTheMapThroughItsHotspots()
     // The window shows the committed picture itself, pixel for pixel.
     const QImage map = QImage(ratio > 1 ? ASSETS_DIR "/map@2x.jpg"_L1 : ASSETS_DIR "/map.jpg"_L1)
                            .convertToFormat(QImage::Format_RGB32);
-    const QSize imageSize(regions::ImageWidth, regions::ImageHeight);
+    const QSize imageSize(userview::MapWidth, userview::MapHeight);
     QCOMPARE(map.size(), imageSize * ratio);
     QCOMPARE(picture->mapTo(form.get(), picture->contentsRect().topLeft()), MapOrigin);
     QCOMPARE(picture->contentsRect().size(), imageSize);
@@ -250,16 +294,16 @@ void MapFormTest::iconIsTheCommittedThirtyTwoPixelPicture()
     QCOMPARE(premultiplied(icon.pixmap(32, 32).toImage()), premultiplied(QImage(ASSETS_DIR "/icon.png"_L1)));
 }
 
-void MapFormTest::hotspotsFollowTheTable()
+void MapFormTest::hotspotsLieWhereTheirRegionsAre()
 {
-    for (int i = 0; i < regions::HotspotCount; ++i) {
+    for (int i = 0; i < userview::HotspotCount; ++i) {
         const auto *hotspot = form->findChild<QWidget *>(u"Label2(%1)"_s.arg(i));
         QVERIFY2(hotspot, qPrintable(QString::number(i)));
-        const regions::PixelRect r = regions::Hotspots[static_cast<std::size_t>(i)].rect;
+        const userview::Rect r = userview::Hotspots[static_cast<std::size_t>(i)].rect;
         QCOMPARE(hotspot->parentWidget(), picture);
         QCOMPARE(hotspot->geometry().translated(picture->mapTo(form.get(), QPoint())),
                  QRect(MapOrigin + QPoint(r.left, r.top), QSize(r.width, r.height)));
-        QCOMPARE(hotspot->toolTip(), fromUtf8(regions::HotspotToolTip(i)));
+        QCOMPARE(hotspot->toolTip(), hotspotName(i));
         QCOMPARE(hotspot->focusPolicy(), Qt::NoFocus);
         QVERIFY(!hotspot->autoFillBackground());
     }
@@ -268,11 +312,11 @@ void MapFormTest::hotspotsFollowTheTable()
 void MapFormTest::everyImagePixelBelongsToTheHotspotThatOwnsIt()
 {
     QList<QWidget *> hotspots;
-    for (int i = 0; i < regions::HotspotCount; ++i)
+    for (int i = 0; i < userview::HotspotCount; ++i)
         hotspots.append(form->findChild<QWidget *>(u"Label2(%1)"_s.arg(i)));
-    for (int y = 0; y < regions::ImageHeight; ++y) {
-        for (int x = 0; x < regions::ImageWidth; ++x) {
-            const std::optional<int> owner = regions::HotspotAt(x, y);
+    for (int y = 0; y < userview::MapHeight; ++y) {
+        for (int x = 0; x < userview::MapWidth; ++x) {
+            const std::optional<int> owner = userview::ownerAt(x, y);
             QWidget *expected = owner ? hotspots[*owner] : picture;
             if (form->childAt(MapOrigin + QPoint(x, y)) != expected)
                 QFAIL(qPrintable(u"image point (%1, %2)"_s.arg(x).arg(y)));
@@ -290,9 +334,20 @@ void MapFormTest::startsWithTheTaskTextFromItsTop()
     QCOMPARE(box->verticalScrollBar()->value(), 0);
     QVERIFY(box->verticalScrollBar()->maximum() > 0);
     QVERIFY(box->verticalScrollBar()->isVisible());
-    QCOMPARE(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QCOMPARE(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    QCOMPARE(box->wordWrapMode(), QTextOption::WordWrap);
+
+    // The first line is wider than the box: it wraps within the box, at blanks only, and
+    // nothing scrolls sideways.
+    QVERIFY(!box->horizontalScrollBar()->isVisible());
+    QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
+    const QTextBlock first = box->document()->firstBlock();
+    const QTextLayout *layout = first.layout();
+    QVERIFY(layout && layout->lineCount() > 1);
+    for (int l = 0; l < layout->lineCount(); ++l) {
+        const QTextLine line = layout->lineAt(l);
+        QVERIFY(line.naturalTextWidth() <= box->viewport()->width());
+        if (l > 0)
+            QCOMPARE(first.text().at(line.textStart() - 1), u' ');
+    }
 }
 
 void MapFormTest::focusStartsInTheBoxAndTabTakesItToTheMap()
@@ -391,47 +446,44 @@ void MapFormTest::wheelScrollsTheBoxButNeverZoomsIt()
 
 void MapFormTest::clickWritesTheRegionSentence_data()
 {
-    QTest::addColumn<QPoint>("imagePoint");
-    QTest::addColumn<QString>("sentence");
-    QTest::addColumn<Qt::MouseButton>("button");
-    const auto both = [](const char *name, QPoint point, const QString &sentence) {
-        QTest::addRow("%s, primary", name) << point << sentence << Qt::LeftButton;
-        QTest::addRow("%s, secondary", name) << point << sentence << Qt::RightButton;
-    };
-    both("hotspot 0 only", {64, 30}, u"Област Видин е с площ 3032.9 кв.км"_s);
-    both("hotspot 4 over 5", {215, 130}, u"Област Ловеч е с площ 4128.8 кв.км"_s);
-    both("hotspot 4 over 5, first corner", {208, 120}, u"Област Ловеч е с площ 4128.8 кв.км"_s);
-    both("hotspot 4 over 5, last column of 4", {224, 130}, u"Област Ловеч е с площ 4128.8 кв.км"_s);
-    both("hotspot 5 beside 4", {225, 130}, u"Област Габрово е с площ 2023 кв.км."_s);
-    both("hotspot 31 over 24", {410, 148}, u"Област Бургас е с площ 7748.1 кв.км. втората по големина в България"_s);
-    both("hotspot 26 over 24", {395, 100}, u"Област Шумен е с площ 3390.2 кв.км. "_s);
-    both("hotspot 1 over 2", {104, 60}, u"Област Монтана е с площ 3635.5 кв.км. "_s);
-    both("hotspot 45", {290, 228}, u"Област Стара Загора е с площ 51511кв.км. "_s);
-    both("hotspot 51, bottom row", {216, 328}, u"Област Кърджали е с площ 3209.1 кв.км"_s);
-    both("hotspot 21, last column", {496, 70}, u"Област Добрич е с площ 4719.7 кв.км."_s);
-    both("hotspot 77", {50, 121}, u"Област София е с площ София-град 1348.9 кв.км; площ София-окръг 7059 кв.км."_s);
+    addWindowPointRows();
 }
 
+// Either the primary or the secondary button writes the sentence of the hotspot that owns
+// the point; where none does, and with the middle button, the text stays as it was,
+// whether it is still the task text or already a sentence.
 void MapFormTest::clickWritesTheRegionSentence()
 {
-    QFETCH(QPoint, imagePoint);
-    QFETCH(QString, sentence);
-    QFETCH(Qt::MouseButton, button);
-    click(MapOrigin + imagePoint, button);
-    QCOMPARE(box->toPlainText(), sentence);
-    QCOMPARE(box->blockCount(), 1);
+    QFETCH(QPoint, at);
+    QFETCH(int, hotspot);
+    const QPoint elsewhere = MapOrigin + (hotspot == 0 ? QPoint(215, 130) : QPoint(64, 30));
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        const bool writes = hotspot >= 0 && button != Qt::MiddleButton;
+        box->setPlainText(TaskText);
+        click(at, button);
+        closePopup();
+        QCOMPARE(box->toPlainText(), writes ? hotspotSentence(hotspot) : TaskText);
+        if (writes)
+            QCOMPARE(box->blockCount(), 1);
+
+        click(elsewhere);
+        const QString before = box->toPlainText();
+        QVERIFY(before != TaskText);
+        click(at, button);
+        closePopup();
+        QCOMPARE(box->toPlainText(), writes ? hotspotSentence(hotspot) : before);
+    }
 }
 
 void MapFormTest::everyHotspotWritesItsRegionWithEitherButton()
 {
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
-        for (int i = 0; i < regions::HotspotCount; ++i) {
+        for (int i = 0; i < userview::HotspotCount; ++i) {
             const QPoint point = pointOwnedBy(i);
             QVERIFY2(point.x() >= 0, qPrintable(u"hotspot %1 owns no point"_s.arg(i)));
             box->setPlainText(TaskText);
             click(MapOrigin + point, button);
-            QCOMPARE(box->toPlainText(),
-                     sentenceOf(regions::Hotspots[static_cast<std::size_t>(i)].region));
+            QCOMPARE(box->toPlainText(), hotspotSentence(i));
         }
     }
 }
@@ -463,20 +515,6 @@ void MapFormTest::clickChangesNothing_data()
     const auto row = [](const char *name, QPoint press, QPoint release, Qt::MouseButton button) {
         QTest::newRow(name) << press << release << int(button);
     };
-    const auto clickEverywhere = [&row](const char *name, QPoint at) {
-        for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
-            QTest::addRow("%s, button %d", name, int(button)) << at << at << int(button);
-    };
-    clickEverywhere("green margin (2, 2)", MapOrigin + QPoint(2, 2));
-    clickEverywhere("uncovered map (499, 328)", MapOrigin + QPoint(499, 328));
-    clickEverywhere("right of hotspot 21 (497, 70)", MapOrigin + QPoint(497, 70));
-    clickEverywhere("map border", QPoint(9, 60));
-    clickEverywhere("title label", QPoint(100, 10));
-    clickEverywhere("background", QPoint(3, 3));
-    clickEverywhere("background between map and box", QPoint(200, 362));
-    clickEverywhere("information box", QPoint(100, 400));
-    row("middle button on hotspot 0", MapOrigin + QPoint(64, 30), MapOrigin + QPoint(64, 30),
-        Qt::MiddleButton);
     row("pressed on hotspot 0, released off the map", MapOrigin + QPoint(64, 30), QPoint(3, 3),
         Qt::LeftButton);
     row("pressed on hotspot 0, released on hotspot 19", MapOrigin + QPoint(20, 30),
@@ -497,9 +535,7 @@ void MapFormTest::clickChangesNothing()
         QTest::mousePress(window, Qt::MouseButton(button), {}, press);
         QTest::mouseMove(window, release);
         QTest::mouseRelease(window, Qt::MouseButton(button), {}, release);
-        // The box's own context menu, which the secondary button opens, has no edits.
-        if (QWidget *menu = QApplication::activePopupWidget())
-            menu->close();
+        closePopup();
     };
 
     // Whether the box still holds the task text or already a sentence.
@@ -524,39 +560,125 @@ void MapFormTest::sentenceShowsFromItsTop()
     QVERIFY(!box->textCursor().hasSelection());
 }
 
+// The hidden lists hold, by position, each hotspot's region as decimal digits and each
+// region's name and description, from which its sentence is joined.
+// The box keeps its vertical scroll bar whatever it holds, so a sentence wraps as wide as
+// the task text did and nothing beside the text moves.
+void MapFormTest::scrollBarStaysAfterClicks()
+{
+    QScrollBar *scroll = box->verticalScrollBar();
+    const QRect textArea = box->viewport()->geometry();
+    const QRect scrollArea = scroll->geometry();
+    // One after the other, the same one again last.
+    const QPoint shortSentence(64, 30), longSentence(50, 121), trailingBlank(290, 228);
+    for (const QPoint imagePoint : {shortSentence, longSentence, trailingBlank, shortSentence}) {
+        click(MapOrigin + imagePoint);
+        QVERIFY(box->toPlainText() != TaskText);
+        QVERIFY(scroll->isVisible());
+        QCOMPARE(scroll->geometry(), scrollArea);
+        QCOMPARE(box->viewport()->geometry(), textArea);
+        QCOMPARE(scroll->value(), 0);
+    }
+}
+
+// A press on a hotspot whose release went elsewhere (to a menu that took the pointer) is
+// over. Later, with the other button held on that hotspot, a press of the first button off
+// the hotspots and its release on the hotspot is no click.
+void MapFormTest::lostReleaseLeavesNoHotspotArmed_data()
+{
+    QTest::addColumn<int>("lost");
+    QTest::addColumn<int>("held");
+    QTest::addColumn<QPoint>("laterPress");
+    const QPoint margin = MapOrigin + QPoint(2, 2);
+    QTest::newRow("primary lost, secondary held, press in the green margin")
+        << int(Qt::LeftButton) << int(Qt::RightButton) << margin;
+    QTest::newRow("secondary lost, primary held, press in the green margin")
+        << int(Qt::RightButton) << int(Qt::LeftButton) << margin;
+    QTest::newRow("primary lost, secondary held, press on the title")
+        << int(Qt::LeftButton) << int(Qt::RightButton) << QPoint(100, 10);
+}
+
+void MapFormTest::lostReleaseLeavesNoHotspotArmed()
+{
+    QFETCH(int, lost);
+    QFETCH(int, held);
+    QFETCH(QPoint, laterPress);
+    const auto lostButton = Qt::MouseButton(lost);
+    const auto heldButton = Qt::MouseButton(held);
+    const QPoint vidin = MapOrigin + QPoint(64, 30);
+    QWindow *window = form->windowHandle();
+
+    // A menu pops up while the button is held on hotspot 0 and takes the release.
+    QMenu menu;
+    menu.addAction(u"Копиране"_s);
+    QTest::mousePress(window, lostButton, {}, vidin);
+    menu.popup(form->mapToGlobal(QPoint(300, 400)));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QTest::mouseRelease(window, lostButton, {}, vidin);
+    menu.close();
+    QCOMPARE(box->toPlainText(), TaskText);
+
+    QTest::mousePress(window, heldButton, {}, vidin);
+    QTest::mouseMove(window, laterPress);
+    QTest::mousePress(window, lostButton, {}, laterPress);
+    QTest::mouseMove(window, vidin);
+    QTest::mouseRelease(window, lostButton, {}, vidin);
+    QCOMPARE(box->toPlainText(), TaskText);
+    // The held button still makes its own click.
+    QTest::mouseRelease(window, heldButton, {}, vidin);
+    QCOMPARE(box->toPlainText(), sentenceOf(4));
+}
+
+// With the secondary button held on hotspot 0, the primary one clicks there; pressed again
+// off the hotspot and released on it, it makes no second click. The held button's release
+// is a click of its own.
+void MapFormTest::eachClickNeedsItsOwnPressOnTheHotspot()
+{
+    QWindow *window = form->windowHandle();
+    const QPoint vidin = MapOrigin + QPoint(64, 30);
+    const QPoint margin = MapOrigin + QPoint(2, 2);
+    QSignalSpy changes(box, &QPlainTextEdit::textChanged);
+
+    QTest::mousePress(window, Qt::RightButton, {}, vidin);
+    QTest::mousePress(window, Qt::LeftButton, {}, vidin);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, vidin);
+    QCOMPARE(box->toPlainText(), sentenceOf(4));
+    const qsizetype perClick = changes.count();
+    QVERIFY(perClick > 0);
+
+    QTest::mouseMove(window, margin);
+    QTest::mousePress(window, Qt::LeftButton, {}, margin);
+    QTest::mouseMove(window, vidin);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, vidin);
+    QCOMPARE(changes.count(), perClick);
+
+    QTest::mouseRelease(window, Qt::RightButton, {}, vidin);
+    QCOMPARE(changes.count(), 2 * perClick);
+}
+
 void MapFormTest::listsHoldWhatTheSentencesAreMadeOf()
 {
-    QCOMPARE(form->List1[0], MapForm::builtInHotspotRegions());
-    QCOMPARE(form->List1[0].size(), regions::HotspotCount);
-    QCOMPARE(form->List1[0][72], u"21"_s);
-    QCOMPARE(form->List1[1].size(), regions::RegionCount);
-    QCOMPARE(form->List1[2].size(), regions::RegionCount);
-    for (int n = 0; n < regions::RegionCount; ++n)
+    QCOMPARE(form->List1[0].size(), userview::HotspotCount);
+    for (int i = 0; i < userview::HotspotCount; ++i)
+        QCOMPARE(form->List1[0][i], QString::number(userview::Hotspots[std::size_t(i)].region));
+    QCOMPARE(form->List1[1].size(), userview::RegionCount);
+    QCOMPARE(form->List1[2].size(), userview::RegionCount);
+    for (int n = 0; n < userview::RegionCount; ++n) {
+        QCOMPARE(form->List1[1][n], fromUtf8(userview::Regions[std::size_t(n)].name));
         QCOMPARE(u"Област "_s + form->List1[1][n] + u" е с "_s + form->List1[2][n], sentenceOf(n));
+    }
 }
 
 void MapFormTest::toolTipOfTheHotspotUnderThePointer_data()
 {
-    QTest::addColumn<QPoint>("at");
-    QTest::addColumn<QString>("toolTip"); // empty: none shows
-    QTest::newRow("hotspot 4 over 5") << MapOrigin + QPoint(215, 130) << u"Ловеч"_s;
-    QTest::newRow("hotspot 5 beside 4") << MapOrigin + QPoint(225, 130) << u"Габрово"_s;
-    QTest::newRow("hotspot 31 over 24") << MapOrigin + QPoint(410, 148) << u"Бургас"_s;
-    QTest::newRow("hotspot 26 over 24") << MapOrigin + QPoint(395, 100) << u"Шумен"_s;
-    QTest::newRow("hotspot 24 alone") << MapOrigin + QPoint(420, 130) << u"Варна"_s;
-    QTest::newRow("hotspot 1 over 2") << MapOrigin + QPoint(104, 60) << u"Монтана"_s;
-    QTest::newRow("hotspot 0") << MapOrigin + QPoint(64, 30) << u"Видин"_s;
-    QTest::newRow("green margin") << MapOrigin + QPoint(2, 2) << QString();
-    QTest::newRow("map border") << QPoint(9, 60) << QString();
-    QTest::newRow("title label") << QPoint(100, 10) << QString();
-    QTest::newRow("background") << QPoint(3, 3) << QString();
-    QTest::newRow("information box") << QPoint(100, 400) << QString();
+    addWindowPointRows();
 }
 
 void MapFormTest::toolTipOfTheHotspotUnderThePointer()
 {
     QFETCH(QPoint, at);
-    QFETCH(QString, toolTip);
+    QFETCH(int, hotspot);
+    const QString toolTip = hotspot >= 0 ? hotspotName(hotspot) : QString(); // empty: none shows
     // A tool-tip that is being hidden stays on screen for a moment.
     QToolTip::hideText();
     QTRY_VERIFY(!QToolTip::isVisible());

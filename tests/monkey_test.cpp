@@ -33,12 +33,7 @@ namespace {
 std::optional<int> hotspotAt(QPoint windowPoint)
 {
     const QPoint p = windowPoint - MapOrigin;
-    return regions::HotspotAt(p.x(), p.y());
-}
-
-QString hotspotSentence(int hotspot)
-{
-    return sentenceOf(regions::Hotspots[static_cast<std::size_t>(hotspot)].region);
+    return userview::ownerAt(p.x(), p.y());
 }
 
 // What the program does with the pointer, told from the region data. A press with no
@@ -501,7 +496,7 @@ void MonkeyTest::buttonsHeldTogether()
 {
     QFETCH(QList<Step>, steps);
     QFETCH(int, clicked);
-    QVERIFY(regions::HotspotAt(180, 80) == 3 && regions::HotspotAt(40, 215) == 68);
+    QVERIFY(userview::ownerAt(180, 80) == 3 && userview::ownerAt(40, 215) == 68);
 
     MapForm form;
     form.show();
@@ -544,13 +539,14 @@ void MonkeyTest::inputMethodCannotWriteIntoTheBox()
     QCOMPARE(QGuiApplication::focusObject(), box);
     const QString taskText = box->toPlainText();
 
+    // It tells input methods that it takes no text, so none opens its candidate window
+    // over it; and text that one sends all the same does not land in it.
     QInputMethodQueryEvent query(Qt::ImEnabled);
     QCoreApplication::sendEvent(box, &query);
-    if (query.value(Qt::ImEnabled).toBool()) {
-        QInputMethodEvent commit;
-        commit.setCommitString(u"á"_s);
-        QCoreApplication::sendEvent(box, &commit);
-    }
+    QVERIFY(!query.value(Qt::ImEnabled).toBool());
+    QInputMethodEvent commit;
+    commit.setCommitString(u"á"_s);
+    QCoreApplication::sendEvent(box, &commit);
     QVERIFY2(box->toPlainText() == taskText,
              qPrintable(u"the box takes input-method text: it begins \"%1\""_s.arg(box->toPlainText().left(20))));
 }

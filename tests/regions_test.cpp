@@ -2,6 +2,8 @@
 // invariants, hit-testing and the reading of region numbers.
 #include "catalogue.h"
 #include "hotspots.h"
+#include "roundingcases.h"
+#include "userview.h"
 #include "wholenumber.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,10 @@
 #include <vector>
 
 using namespace regions;
+
+namespace rounding {
+void PrintTo(const Case &c, std::ostream *os) { *os << '"' << c.text << '"'; }
+} // namespace rounding
 
 namespace {
 
@@ -43,32 +49,21 @@ TEST(Catalogue, ElevenDescriptionsEndInOneBlank)
     EXPECT_EQ(withBlank, (std::vector<int>{9, 11, 14, 15, 16, 17, 19, 20, 22, 23, 25}));
 }
 
-struct MessageCase {
-    int region;
-    const char *sentence;
-};
-
-void PrintTo(const MessageCase &c, std::ostream *os) { *os << "region " << c.region; }
-
-class RegionMessageTest : public testing::TestWithParam<MessageCase> {};
+// Every sentence, to the last blank.
+class RegionMessageTest : public testing::TestWithParam<int> {};
 
 TEST_P(RegionMessageTest, JoinsNameAndDescriptionExactly)
 {
-    const auto message = RegionMessage(GetParam().region);
+    const int region = GetParam();
+    const auto message = RegionMessage(region);
     ASSERT_TRUE(message.has_value());
-    EXPECT_EQ(*message, GetParam().sentence);
+    EXPECT_EQ(*message, userview::Regions[static_cast<std::size_t>(region)].sentence);
+    EXPECT_EQ(Regions[static_cast<std::size_t>(region)].name,
+              userview::Regions[static_cast<std::size_t>(region)].name);
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, RegionMessageTest, testing::Values(
-    MessageCase{0, "Област Благоевград е с площ 6449.5 кв.км тя е трета по големина в България"},
-    MessageCase{1, "Област Бургас е с площ 7748.1 кв.км. втората по големина в България"},
-    MessageCase{4, "Област Видин е с площ 3032.9 кв.км"},
-    MessageCase{9, "Област Кюстендил е с площ 3084.3 кв.км. "},
-    MessageCase{18, "Област Силистра е с площ 2851.1 км"},
-    MessageCase{21, "Област София е с площ София-град 1348.9 кв.км; площ София-окръг 7059 кв.км."},
-    MessageCase{22, "Област Стара Загора е с площ 51511кв.км. "},
-    MessageCase{26, "Област Ямбол е с площ 3335.5 кв.км."}),
-    [](const auto &info) { return "Region" + std::to_string(info.param.region); });
+INSTANTIATE_TEST_SUITE_P(Catalogue, RegionMessageTest, testing::Range(0, userview::RegionCount),
+    [](const auto &info) { return "Region" + std::to_string(info.param); });
 
 // The window composes the sentence from its own lists by the same rule: the pieces are
 // joined as they are, blanks and empty pieces included.
@@ -172,17 +167,37 @@ TEST(HotspotTable, NoHotspotIsHiddenWhollyByOthers)
         EXPECT_GT(owned[static_cast<std::size_t>(i)], 0) << i;
 }
 
+TEST(HotspotTable, EachHotspotLiesOverItsRegion)
+{
+    for (int i = 0; i < HotspotCount; ++i) {
+        const userview::Hotspot &expected = userview::Hotspots[static_cast<std::size_t>(i)];
+        const PixelRect &r = hotspot(i).rect;
+        SCOPED_TRACE(i);
+        EXPECT_EQ(r.left, expected.rect.left);
+        EXPECT_EQ(r.top, expected.rect.top);
+        EXPECT_EQ(r.width, expected.rect.width);
+        EXPECT_EQ(r.height, expected.rect.height);
+        EXPECT_EQ(hotspot(i).region, expected.region);
+    }
+}
+
 TEST(HotspotTable, ToolTipIsTheRegionName)
 {
-    EXPECT_EQ(HotspotToolTip(0), "Видин");
-    EXPECT_EQ(HotspotToolTip(6), "Велико Търново");
-    EXPECT_EQ(HotspotToolTip(45), "Стара Загора");
-    EXPECT_EQ(HotspotToolTip(77), "София");
+    for (int i = 0; i < HotspotCount; ++i)
+        EXPECT_EQ(HotspotToolTip(i), userview::regionOf(i).name) << i;
     EXPECT_EQ(HotspotToolTip(-1), "");
     EXPECT_EQ(HotspotToolTip(HotspotCount), "");
 }
 
 // --- Hit-testing ----------------------------------------------------------------------
+
+TEST(HitTesting, EveryPointHasTheOwnerTheStackingOrderGives)
+{
+    for (int y = 0; y < ImageHeight; ++y)
+        for (int x = 0; x < ImageWidth; ++x)
+            if (HotspotAt(x, y) != userview::ownerAt(x, y))
+                FAIL() << "(" << x << ", " << y << ")";
+}
 
 struct PointCase {
     const char *what;
@@ -223,40 +238,14 @@ INSTANTIATE_TEST_SUITE_P(HitTesting, HotspotAtTest, testing::Values(
 
 // --- Reading a region number ----------------------------------------------------------
 
-struct NumberCase {
-    const char *text;
-    std::optional<std::int16_t> value;
-};
-
-void PrintTo(const NumberCase &c, std::ostream *os) { *os << '"' << c.text << '"'; }
-
-class RoundedWholeNumberTest : public testing::TestWithParam<NumberCase> {};
+class RoundedWholeNumberTest : public testing::TestWithParam<rounding::Case> {};
 
 TEST_P(RoundedWholeNumberTest, RoundsHalvesToEvenWithinSixteenBits)
 {
     EXPECT_EQ(RoundedWholeNumber(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(Conversion, RoundedWholeNumberTest, testing::Values(
-    NumberCase{"0", 0}, NumberCase{"26", 26}, NumberCase{"07", 7},
-    NumberCase{"2.5", 2}, NumberCase{"3.5", 4}, NumberCase{"0.5", 0}, NumberCase{"1.5", 2},
-    NumberCase{"-0.5", 0}, NumberCase{"-1.5", -2}, NumberCase{"-2.5", -2},
-    NumberCase{"2.4999", 2}, NumberCase{"2.5001", 3}, NumberCase{"26.4", 26}, NumberCase{"26.6", 27},
-    NumberCase{" 7 ", 7}, NumberCase{"+3", 3}, NumberCase{"1e1", 10}, NumberCase{"-4", -4},
-    NumberCase{"32767", 32767}, NumberCase{"32767.4", 32767}, NumberCase{"32767.5", std::nullopt},
-    NumberCase{"-32768", -32768}, NumberCase{"-32768.5", -32768}, NumberCase{"-32769", std::nullopt},
-    NumberCase{"65536", std::nullopt}, NumberCase{"1e300", std::nullopt}, NumberCase{"1e400", std::nullopt},
-    NumberCase{"", std::nullopt}, NumberCase{"   ", std::nullopt}, NumberCase{"abc", std::nullopt},
-    NumberCase{"3abc", std::nullopt}, NumberCase{"1,5", std::nullopt}, NumberCase{"0x1A", std::nullopt},
-    NumberCase{"+-3", std::nullopt}, NumberCase{"--3", std::nullopt}, NumberCase{"+", std::nullopt},
-    NumberCase{"nan", std::nullopt}, NumberCase{"inf", std::nullopt}, NumberCase{"-inf", std::nullopt},
-    // Exactly read: just above a half is no tie, however far down the difference lies.
-    NumberCase{"2.50000000000000000001", 3}, NumberCase{"-2.50000000000000000001", -3},
-    NumberCase{"9902.500000000000000000000005458137", 9903}, NumberCase{"0.49999999999999999999", 0},
-    NumberCase{"1e-400", 0}, NumberCase{"0e999999999999999999999", 0}, NumberCase{"1e99999999999999999999", std::nullopt},
-    NumberCase{"25e-1", 2}, NumberCase{"35E-1", 4}, NumberCase{"0.0265e3", 26}, NumberCase{".5", 0},
-    NumberCase{"5.", 5}, NumberCase{"0000000000000000000000000000000026", 26}, NumberCase{"1e", std::nullopt},
-    NumberCase{".", std::nullopt}, NumberCase{"2 6", std::nullopt}, NumberCase{"-", std::nullopt}),
+INSTANTIATE_TEST_SUITE_P(Conversion, RoundedWholeNumberTest, testing::ValuesIn(rounding::Cases),
     [](const auto &info) { return "Text" + std::to_string(info.index); });
 
 } // namespace

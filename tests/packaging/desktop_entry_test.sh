@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# The installed menu entry against the installed program: a desktop files the entry under
+# its main category, and ties the window that opens to the entry by StartupWMClass, which
+# must name the window's real class (WM_CLASS, read from a running program under Xvfb).
+# Usage: desktop_entry_test.sh BUILD_DIR SCRATCH_DIR
+set -euo pipefail
+build=$1
+scratch=$2
+id=bg.oblasti.karta
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Tries a condition every tenth of a second for up to ten seconds.
+eventually() {
+    local try
+    for try in $(seq 100); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+rm -rf "$scratch"
+mkdir -p "$scratch"
+stage=$scratch/prefix
+cmake --install "$build" --prefix "$stage" >/dev/null
+desktop=$stage/share/applications/$id.desktop
+
+# One value of the [Desktop Entry] group; other groups (actions) are not looked at.
+entry() {
+    awk -v key="$1" -F= '
+        /^\[/ { group = $0; next }
+        group == "[Desktop Entry]" && $1 == key { sub(/^[^=]*=/, ""); print; exit }' "$desktop"
+}
+
+# --- Categories ------------------------------------------------------------------------
+
+# The menus' main categories; every entry needs one of them to show in a menu, and a
+# teaching program belongs under Education.
+main_categories=(AudioVideo Audio Video Development Education Game Graphics Network Office
+    Science Settings System Utility)
+categories=$(entry Categories)
+IFS=';' read -r -a listed <<<"$categories"
+main=()
+for category in "${listed[@]}"; do
+    for known in "${main_categories[@]}"; do
+        [[ $category == "$known" ]] && main+=("$category")
+    done
+done
+((${#main[@]} > 0)) || fail "Categories=$categories names no main category"
+[[ " ${main[*]} " == *" Education "* ]] || fail "Categories=$categories does not file it under Education"
+echo "ok: Categories=$categories, main category Education"
+
+# --- StartupWMClass against the running program ------------------------------------------
+
+wm_class=$(entry StartupWMClass)
+[[ -n $wm_class ]] || fail "the entry has no StartupWMClass"
+
+# The entry's Exec names the program as installed under bin/.
+exec_line=$(entry Exec)
+program=$stage/bin/${exec_line%% *}
+[[ -x $program ]] || fail "Exec=$exec_line is not an installed program"
+
+pids=()
+cleanup() {
+    local pid
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+}
+trap cleanup EXIT
+
+# The window class is the program's own property of its window: no window manager needed.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+pids+=($!)
+eventually test -s "$scratch/display" || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
+export DISPLAY=":$(head -n1 "$scratch/display")"
+
+mkdir -m 700 "$scratch/home" "$scratch/runtime"
+env -u QT_QPA_PLATFORM HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" \
+    "$program" >"$scratch/program.log" 2>&1 &
+program_pid=$!
+pids+=("$program_pid")
+
+window=
+find_window() { window=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | head -n1); [[ -n $window ]]; }
+eventually find_window || fail "the installed program showed no window: $(cat "$scratch/program.log")"
+
+# WM_CLASS(STRING) = "instance", "class"
+real=$(xprop -id "$window" WM_CLASS)
+[[ $real =~ ^WM_CLASS\(STRING\)\ =\ \"([^\"]*)\",\ \"([^\"]*)\"$ ]] || fail "no WM_CLASS: $real"
+instance=${BASH_REMATCH[1]}
+class=${BASH_REMATCH[2]}
+[[ $wm_class == "$class" ]] ||
+    fail "StartupWMClass=$wm_class, but the window's class is \"$class\" (instance \"$instance\")"
+echo "ok: StartupWMClass=$wm_class is the class of the installed program's window"
