@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the toolkit is handed before it starts, so that nothing from the command line or
 // the desktop session changes how the window comes up.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An empty window of the map window's size and title, to time the program's start against.
 // With --one-word it shows one word in a label, to see what showing any text at all adds.
 #include "emptywindow.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the map window: an empty Qt window of the same size and title.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program on the X display in DISPLAY and prints, in milliseconds from the moment
 // it was started, when its first top-level window was mapped and when the window's first
 // frame showed on the screen, then its resident memory in KiB once it has sat idle:

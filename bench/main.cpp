@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the program, side by side in one run: hit-testing, a click, the map
 // window's first paint and memory, each against an empty window where that makes sense.
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh process that shows the map window, against one that shows an empty window:
 // how long it lives from its start to its first paint and exit, and how much memory it
 // holds once painted. Each iteration starts this program anew in its child mode.

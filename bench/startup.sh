@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Oblasti developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the whole program against an empty Qt window of the same size and title,
 # each as a fresh process on a private Xvfb display: the time until its window is mapped
 # and until its first frame shows, and its resident memory once it sits idle. The same

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map window in a running application: building and showing it up to its first
 // paint, against an empty window of the same size and title; and a click, from
 // Label2_Click to the new text, and from the mouse to the new text on the screen.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Oblasti developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # -DOBLASTI_SANITIZE=ON builds everything with AddressSanitizer (leak checks included) and
 # UndefinedBehaviorSanitizer. Any report stops the program with an error, so a report
 # fails the test that caused it. scripts/test.sh runs the tests of such a build with the

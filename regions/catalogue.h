@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in catalogue of Bulgaria's regions and the sentence shown for each.
 // Texts are UTF-8; the window turns them into its own string type.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hotspots laid by hand over the map picture, and which one owns a point of it.
 #pragma once
 

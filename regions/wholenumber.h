@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a number kept as text, the way the window reads a hotspot's region.
 #pragma once
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Oblasti developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building needs; with "package", also what making the
 # Debian package needs, and with "test", also what the tests, the map generator and the
 # benchmarks need (the package's needs included). Does nothing when they are all there.

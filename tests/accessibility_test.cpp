@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader learns about the map window through Qt's accessibility interface.
 #include "mapform.h"
 #include "windowtesting.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Label2_Click with hotspot-region entries that the built-in table never holds: an entry
 // that reads as a region number (rounded as the conversion rounds) picks that region,
 // anything else leaves the information box as it was.

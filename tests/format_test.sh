@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Oblasti developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every C++ source that git tracks keeps the layout that .clang-format describes; each line
 # that does not is printed.
 # Usage: format_test.sh CLANG_FORMAT SOURCE_DIR

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map window on a denser screen: CTest runs this at QT_SCALE_FACTOR 1.25, 1.5 and 2
 // (mapform_test checks the layout there). The map is drawn pixel for pixel from a picture
 // made for the density, smoothly scaled and none of it cut off; both sunken borders are

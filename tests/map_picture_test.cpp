@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The committed map picture and icons, read as any program would read them: the map
 // agrees with the hotspots, its colours tell neighbours apart, and the files are what
 // the window expects (baseline JFIF at 96 dpi, full colour resolution; palette icons).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the assets again from the geodata gives the committed pictures: the generator
 // is deterministic and the committed files are its output. Skipped where the geodata
 // folder is not at hand.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map window on the offscreen platform: its layout, its controls, and what the mouse
 // and the keyboard do to it. Controls are found by their object names.
 #include "mapform.h"

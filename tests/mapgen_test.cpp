@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map generator's geometry: the warp and its inverse, the projection and the
 // distance fields the fit pulls by; the limits the finished map keeps, and where the
 // town labels go.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A monkey at the window: tens of thousands of random pointer, wheel, keyboard, input-method
 // and drop events, from a fixed seed. After every one the information box must hold what a
 // small model of the program predicts from the region data alone (the task text until a

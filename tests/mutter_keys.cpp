@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Presses keys on GNOME's compositor as a keyboard of its own would, through the remote
 // desktop interface that mutter offers on its session bus: the keys, given as X keysyms,
 // are pressed in turn and released in reverse order. The smoke test closes the program's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program sets on the toolkit before it builds its window: its name for the
 // window system, the window's font as the default font, and Bulgarian for the toolkit's
 // own menu entries. The test runs the program's own set-up, as main() does.

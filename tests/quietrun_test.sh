@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Oblasti developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a program (the map window, normally) for a few seconds on the offscreen platform
 # under strace, with an empty HOME and a bare environment, and fails if it
 #  - opens an internet socket (IPv4, IPv6 or raw packets; local sockets are fine),

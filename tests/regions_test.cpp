@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The region data without any window: the catalogue, the hotspot table and its
 // invariants, hit-testing and the reading of region numbers.
 #include "catalogue.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts that a hotspot's region entry might hold, and the 16-bit whole number each one
 // rounds to (halves to the even neighbour), or none where the text is no number or the
 // number does not fit. The conversion is tested on these, and so is a click on a hotspot

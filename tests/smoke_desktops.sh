@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Oblasti developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktops the smoke test runs the program on; sourced by smoke_test.sh, which provides
 # $work, the pids and session that its cleanup ends, fail and eventually.
 #

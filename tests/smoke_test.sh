@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Oblasti developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on the desktops pupils have (see smoke_desktops.sh), for what the
 # offscreen platform cannot show: the frame the window manager gives the window, its fixed
 # size, its place on the screen, its tool-tips, a click, that closing it ends the program,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window under a dark desktop theme: its own colours hold, and every text on it still
 // reads. CTest runs it twice: with a dark palette set on the application (DARK_THEME=
 // palette), and with a desktop's dark colour scheme that the toolkit reads itself

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a user of the program sees, written down from what the program is asked to do and
 // not from its own tables: each region's name, which its hotspots show as their tool-tip,
 // the sentence a click on the region writes into the information box (every blank counts,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map window refuses full screen and maximised from wherever they are asked, as the
 // window manager, another program or the Wayland frame's own buttons ask them, and keeps
 // its size and place; minimising is left to the desktop. Runs on the offscreen platform,

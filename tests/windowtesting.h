@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window's tests share: where the map lies in the window, the information box,
 // what a user sees for a region or a hotspot (from userview.h), and data tables of the
 // hotspots and of points of the window.

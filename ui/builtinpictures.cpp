@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The way the map picture (and the icon) reaches the screen:
 //  1. tools/mapgen drew assets/map.jpg, assets/map@2x.jpg and assets/icon.png from the
 //     open geodata; they are committed, so a build needs neither the data nor mapgen.

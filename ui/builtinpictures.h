@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures built into the program: the map, at the density of the screen it is shown
 // on, and the window's icon.
 #pragma once

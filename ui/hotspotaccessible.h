@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told of a hotspot, and how it clicks one.
 #pragma once
 

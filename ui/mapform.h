@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's one window: the map of Bulgaria's regions with its hotspots, a title
 // label and the information box under the map.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One invisible rectangle laid over the map: it shows its region's name as a tool-tip
 // and reports a click made on the part of the map it owns.
 #pragma once

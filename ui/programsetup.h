@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program sets on the toolkit once the application object exists, before it
 // builds its window.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map window's title, size and colours, written once: the window shows them, and the
 // benchmarks' stand-in window and the tests that only need the window's bounds read them.
 #pragma once

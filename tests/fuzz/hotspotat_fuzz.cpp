@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Asks HotspotAt about any point and checks that the hotspot it names contains the point
 // and that no hotspot stacked above it does; and that where it names none, none does.
 #include "hotspots.h"

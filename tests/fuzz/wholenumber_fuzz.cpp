@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds any text to RoundedWholeNumber, the reading of a hotspot's region number, and
 // checks the answer against what the text means.
 #include "wholenumber.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Oblasti developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A mutation pass, for a developer to run by hand: puts each small fault of a list into a
 # scratch copy of the tree, one at a time, rebuilds incrementally and runs the test suite,
 # and reports which faults the suite caught. A fault the suite misses is one a user could

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Oblasti developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed menu entry against the installed program: a desktop files the entry under
 # its main category, and ties the window that opens to the entry by StartupWMClass, which
 # must name the window's real class (WM_CLASS, read from a running program under Xvfb).

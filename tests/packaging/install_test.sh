@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Oblasti developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and checks that exactly the program's files land
 # there, that the menu entry's executable and icon are among them, and that the menu entry
 # and the AppStream metadata pass their validators with nothing above a remark.

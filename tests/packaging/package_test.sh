@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Oblasti developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package with CPack and checks that it holds exactly the files that
 # `cmake --install` puts in place, under /usr, that it names what the program needs, that
 # its changelog is of its version, and that lintian finds nothing to fix: an error or a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How well the picture agrees with the hotspots: the share of hotspot-owned pixels that
 // show the region owning them.
 #pragma once

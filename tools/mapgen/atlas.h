@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The regions on the projected plane, rasterised: which region lies at a point, and how
 // far a point lies from each region. The fit pulls every hotspot pixel into its region by
 // these distances.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which region each pixel of a map picture shows, read from the picture alone: the plain
 // fills are found by their flat colour, and each is named after the region whose hotspots
 // it covers most, no two fills after one region.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fitting the warp to the hotspots: every hotspot pixel should show the region that owns
 // it, while the map stays true to the country's shape and sizes.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The open geodata the map is drawn from: provinces, municipalities and towns, in
 // longitude and latitude, each province tied to the region of the catalogue it belongs to.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's icon: a hamburger, drawn on a 32-unit design grid at any size and
 // written as a palette image of at most 256 colours.
 #pragma once

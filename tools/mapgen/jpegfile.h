@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the map picture as a baseline JPEG with full colour resolution (4:4:4), which
 // Qt's own writer does not offer: it always halves the colour planes.
 #pragma once

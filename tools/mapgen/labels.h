@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the town names go: next to their dots, inside the country and, where it fits,
 // inside their own region, clear of one another and of the other dots.
 #pragma once

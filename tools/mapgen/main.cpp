@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mapgen: draws the map picture and the icon from the open geodata of Bulgaria.
 //
 //     mapgen GEODATA-FOLDER OUTPUT-FOLDER

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map's colours: one fill per region, the background and the lines. The generator
 // paints with these and the picture's tests read them from here.
 #pragma once

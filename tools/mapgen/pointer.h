@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the pointer names over a drawn map: where the hotspot under it belongs to another
 // region than the one drawn there, and how naturally the drawn borders run.
 #pragma once

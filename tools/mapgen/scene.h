@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map laid out in picture pixels: the geodata carried through the projection and the
 // fitted warp, with the town labels placed. Drawn at any scale from the same geometry.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The warp from image pixels to the projected plane: a uniform cubic B-spline over a
 // lattice of control points laid across the picture. Every plain fit (scale and shift)
 // is one such warp too, so the fit starts from a plain fit and bends it.

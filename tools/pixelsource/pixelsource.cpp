@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a picture's pixels as C++ source, so that a program can show it without decoding:
 //     pixelsource PICTURE FUNCTION OUTPUT.cpp
 // defines `QImage FUNCTION()`, which gives the picture over the compiled-in pixels. They are
