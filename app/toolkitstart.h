@@ -9,8 +9,7 @@
 // -reverse, -style, -platform, ...), and the program takes none. The application object
 // keeps a reference to argc, so this lives as long as it does. A program started with no
 // name at all (an empty argv) passes that on as it is.
-struct ProgramNameOnly
-{
+struct ProgramNameOnly {
     explicit ProgramNameOnly(char *programName)
         : argc(programName ? 1 : 0), argv{programName, nullptr}
     {

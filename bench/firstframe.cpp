@@ -32,7 +32,7 @@ using namespace std::chrono_literals;
 constexpr auto Timeout = 20s;
 constexpr auto IdleTime = 1s;
 
-template<typename T>
+template <typename T>
 using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
 [[noreturn]] void fail(const char *what)
@@ -70,8 +70,10 @@ xcb_window_t waitForMappedWindow(xcb_connection_t *connection, pid_t child, Cloc
 
 bool showsBlack(xcb_connection_t *connection, xcb_window_t window)
 {
-    const auto cookie = xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 1, 1, 1, 1, ~0u);
-    Reply<xcb_get_image_reply_t> image{xcb_get_image_reply(connection, cookie, nullptr), &std::free};
+    const auto cookie = xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 1, 1, 1, 1,
+                                      ~0u);
+    Reply<xcb_get_image_reply_t> image{xcb_get_image_reply(connection, cookie, nullptr),
+                                       &std::free};
     if (!image)
         return true; // not viewable yet
     const std::uint8_t *pixel = xcb_get_image_data(image.get());

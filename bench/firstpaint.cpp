@@ -8,8 +8,7 @@
 
 namespace {
 
-class PaintWatch : public QObject
-{
+class PaintWatch : public QObject {
 public:
     bool painted = false;
 

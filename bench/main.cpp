@@ -16,7 +16,8 @@ int main(int argc, char *argv[])
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc == 2 && std::string_view(argv[1]).starts_with(ChildOption))
-        return showAndReportResidentMemory(argc, argv, std::string_view(argv[1]).substr(ChildOption.size()));
+        return showAndReportResidentMemory(argc, argv,
+                                           std::string_view(argv[1]).substr(ChildOption.size()));
 
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -41,12 +41,17 @@ void freshProcess(benchmark::State &state, const std::string &window)
         state.SetIterationTime(lived.count());
         totalKiB += static_cast<double>(kib);
     }
-    state.counters["resident_KiB"] = benchmark::Counter(totalKiB, benchmark::Counter::kAvgIterations);
+    state.counters["resident_KiB"] = benchmark::Counter(totalKiB,
+                                                        benchmark::Counter::kAvgIterations);
 }
 
 BENCHMARK_CAPTURE(freshProcess, MapForm, std::string("mapform"))
-    ->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(freshProcess, EmptyWindow, std::string("empty"))
-    ->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

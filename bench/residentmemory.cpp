@@ -4,8 +4,8 @@
 
 #include "emptywindow.h"
 #include "firstpaint.h"
-#include "residentkib.h"
 #include "mapform.h"
+#include "residentkib.h"
 #include "windowfont.h"
 
 #include <QApplication>

@@ -17,7 +17,7 @@
 
 namespace {
 
-template<typename MakeWindow>
+template <typename MakeWindow>
 void firstPaint(benchmark::State &state, MakeWindow makeWindow)
 {
     for (auto _ : state) {

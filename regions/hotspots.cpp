@@ -21,7 +21,8 @@ std::string_view HotspotToolTip(int hotspot)
 {
     if (hotspot < 0 || hotspot >= HotspotCount)
         return {};
-    return Regions[static_cast<std::size_t>(Hotspots[static_cast<std::size_t>(hotspot)].region)].name;
+    return Regions[static_cast<std::size_t>(Hotspots[static_cast<std::size_t>(hotspot)].region)]
+        .name;
 }
 
 } // namespace regions

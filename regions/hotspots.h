@@ -35,6 +35,7 @@ inline constexpr int HotspotCount = 78;
 
 // Rectangles sit on an 8-pixel grid and are 8k + 1 pixels wide and high, so hotspots
 // that touch share a one-pixel strip; the stacking order decides who owns it.
+// clang-format off
 inline constexpr std::array<Hotspot, HotspotCount> Hotspots{{
     {{  8,   8,  57,  41},  4}, //  0 Видин
     {{ 56,  48,  49,  73}, 11}, //  1 Монтана
@@ -115,6 +116,7 @@ inline constexpr std::array<Hotspot, HotspotCount> Hotspots{{
     {{ 48, 136,  97,  33}, 21}, // 76 София
     {{ 48, 120,  57,  17}, 21}, // 77 София
 }};
+// clang-format on
 
 // Hotspot indices from the top of the stack down: 77, 76, ... 6, then 0, 1, ... 5.
 // Where hotspots overlap, the one nearer the top owns the point.

@@ -13,8 +13,7 @@
 
 using namespace Qt::StringLiterals;
 
-class AccessibilityTest : public QObject
-{
+class AccessibilityTest : public QObject {
     Q_OBJECT
 
 private slots:

@@ -20,8 +20,7 @@ namespace {
 
 constexpr int Unchanged = -1;
 
-class BadDataTest : public QObject
-{
+class BadDataTest : public QObject {
     Q_OBJECT
 
 private slots:

@@ -18,8 +18,7 @@
 
 using namespace Qt::StringLiterals;
 
-class HighDensityTest : public QObject
-{
+class HighDensityTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -37,7 +36,10 @@ private:
     QLabel *picture() const { return form.findChild<QLabel *>(u"Picture1"_s); }
     QPlainTextEdit *info() const { return infoBox(form); }
     // The map image's origin in the window.
-    QPoint imageOrigin() const { return picture()->mapTo(&form, picture()->contentsRect().topLeft()); }
+    QPoint imageOrigin() const
+    {
+        return picture()->mapTo(&form, picture()->contentsRect().topLeft());
+    }
     QImage imageShownOnScreen();
 
     MapForm form;
@@ -77,11 +79,14 @@ void HighDensityTest::wholeMapShowsInsideItsBorder()
         return qAbs(qRed(c) - 0) <= 12 && qAbs(qGreen(c) - 254) <= 12 && qAbs(qBlue(c) - 129) <= 12;
     };
     const QPoint lastPixel(shown.width() - 1, shown.height() - 1);
-    for (const QPoint corner : {QPoint(0, 0), QPoint(lastPixel.x(), 0), QPoint(0, lastPixel.y()), lastPixel})
-        QVERIFY2(isMargin(shown.pixel(corner)), qPrintable(u"device pixel %1,%2"_s.arg(corner.x()).arg(corner.y())));
+    for (const QPoint corner :
+         {QPoint(0, 0), QPoint(lastPixel.x(), 0), QPoint(0, lastPixel.y()), lastPixel})
+        QVERIFY2(isMargin(shown.pixel(corner)),
+                 qPrintable(u"device pixel %1,%2"_s.arg(corner.x()).arg(corner.y())));
 
     const QImage window = form.grab().toImage();
-    const QPointF belowRight = (imageOrigin() + QPointF(regions::ImageWidth + 0.5, regions::ImageHeight + 0.5)) * scale();
+    const QPointF belowRight =
+        (imageOrigin() + QPointF(regions::ImageWidth + 0.5, regions::ImageHeight + 0.5)) * scale();
     QVERIFY(!isMargin(window.pixel(belowRight.toPoint())));
 }
 
@@ -92,7 +97,8 @@ static double meanDifference(const QImage &a, const QImage &b)
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q))
+                   + std::abs(qBlue(p) - qBlue(q));
         }
     }
     return sum / (3.0 * a.width() * a.height());
@@ -106,16 +112,19 @@ void HighDensityTest::mapIsSmoothlyScaled()
     const QImage shown = imageShownOnScreen();
     const QImage large = QImage(ASSETS_DIR "/map@2x.jpg"_L1).convertToFormat(QImage::Format_RGB32);
     QVERIFY(!large.isNull());
-    const QImage smooth = large.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage smooth = large.scaled(shown.size(), Qt::IgnoreAspectRatio,
+                                       Qt::SmoothTransformation);
     constexpr double Tolerance = 1.0;
     const double difference = meanDifference(shown, smooth);
     QVERIFY2(difference < Tolerance, qPrintable(u"differs by %1 on average"_s.arg(difference)));
 
     // At a fractional density the tolerance tells the two scalings apart.
     if (scale() != std::floor(scale())) {
-        const QImage nearest = large.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        const QImage nearest = large.scaled(shown.size(), Qt::IgnoreAspectRatio,
+                                            Qt::FastTransformation);
         QVERIFY2(meanDifference(nearest, smooth) > 2 * Tolerance,
-                 qPrintable(u"nearest-neighbour scaling differs by only %1"_s.arg(meanDifference(nearest, smooth))));
+                 qPrintable(u"nearest-neighbour scaling differs by only %1"_s.arg(
+                     meanDifference(nearest, smooth))));
     }
 }
 
@@ -127,10 +136,14 @@ void HighDensityTest::sunkenBorderIsSolid_data()
     QTest::addColumn<QPalette::ColorRole>("inner");
     // A sunken panel is lit from the top left: its top and left edges are in shadow.
     for (const char *control : {"Picture1", "Text1(0)"}) {
-        QTest::addRow("%s top", control) << QString::fromLatin1(control) << Qt::TopEdge << QPalette::Dark << QPalette::Shadow;
-        QTest::addRow("%s left", control) << QString::fromLatin1(control) << Qt::LeftEdge << QPalette::Dark << QPalette::Shadow;
-        QTest::addRow("%s bottom", control) << QString::fromLatin1(control) << Qt::BottomEdge << QPalette::Light << QPalette::Midlight;
-        QTest::addRow("%s right", control) << QString::fromLatin1(control) << Qt::RightEdge << QPalette::Light << QPalette::Midlight;
+        QTest::addRow("%s top", control)
+            << QString::fromLatin1(control) << Qt::TopEdge << QPalette::Dark << QPalette::Shadow;
+        QTest::addRow("%s left", control)
+            << QString::fromLatin1(control) << Qt::LeftEdge << QPalette::Dark << QPalette::Shadow;
+        QTest::addRow("%s bottom", control) << QString::fromLatin1(control) << Qt::BottomEdge
+                                            << QPalette::Light << QPalette::Midlight;
+        QTest::addRow("%s right", control) << QString::fromLatin1(control) << Qt::RightEdge
+                                           << QPalette::Light << QPalette::Midlight;
     }
 }
 
@@ -157,8 +170,10 @@ void HighDensityTest::sunkenBorderIsSolid()
     const bool horizontal = edge == Qt::TopEdge || edge == Qt::BottomEdge;
     const int alongStart = horizontal ? g.left() : g.top();
     const int alongEnd = horizontal ? g.left() + g.width() : g.top() + g.height();
-    const int edgeAt = edge == Qt::TopEdge ? g.top() : edge == Qt::LeftEdge ? g.left()
-                     : edge == Qt::BottomEdge ? g.top() + g.height() : g.left() + g.width();
+    const int edgeAt = edge == Qt::TopEdge      ? g.top()
+                       : edge == Qt::LeftEdge   ? g.left()
+                       : edge == Qt::BottomEdge ? g.top() + g.height()
+                                                : g.left() + g.width();
     const int inward = edge == Qt::TopEdge || edge == Qt::LeftEdge ? 1 : -1;
     const auto centre = [this](int devicePixel) { return (devicePixel + 0.5) / scale(); };
     const auto onLine = [](qreal depth, qreal line) { return std::abs(depth - line) < 1e-9; };
@@ -180,9 +195,13 @@ void HighDensityTest::sunkenBorderIsSolid()
             if (depth < 1)
                 expected = shown == outerShade;
             else if (depth < 2)
-                expected = onLine(depth, 1) ? shown == outerShade || shown == innerShade : shown == innerShade;
-            QVERIFY2(expected, qPrintable(u"device pixel %1,%2, %3 logical pixels inside: %4"_s
-                                           .arg(p.x()).arg(p.y()).arg(depth).arg(QColor(shown).name())));
+                expected = onLine(depth, 1) ? shown == outerShade || shown == innerShade
+                                            : shown == innerShade;
+            QVERIFY2(expected,
+                     qPrintable(u"device pixel %1,%2, %3 logical pixels inside: %4"_s.arg(p.x())
+                                    .arg(p.y())
+                                    .arg(depth)
+                                    .arg(QColor(shown).name())));
         }
     }
 }
@@ -202,9 +221,15 @@ void HighDensityTest::hotspotOwnsTheLogicalPointsOfItsRectangle()
     const int right = r.left + r.width - 1;
     const int bottom = r.top + r.height - 1;
     const QList<QPoint> points{
-        {r.left, r.top}, {right, r.top}, {r.left, bottom}, {right, bottom},
+        {r.left, r.top},
+        {right, r.top},
+        {r.left, bottom},
+        {right, bottom},
         {r.left + r.width / 2, r.top + r.height / 2},
-        {r.left - 1, r.top}, {right + 1, bottom}, {r.left, r.top - 1}, {right, bottom + 1},
+        {r.left - 1, r.top},
+        {right + 1, bottom},
+        {r.left, r.top - 1},
+        {right, bottom + 1},
     };
     const QString untouched = u"-"_s;
     int owned = 0;

@@ -28,7 +28,10 @@ using namespace mappicture;
 
 namespace {
 
-QString asset(const char *name) { return QStringLiteral(ASSETS_DIR "/") + name; }
+QString asset(const char *name)
+{
+    return QStringLiteral(ASSETS_DIR "/") + name;
+}
 
 QByteArray readAsset(const char *name)
 {
@@ -49,8 +52,8 @@ std::set<std::pair<int, int>> touchingRegions()
     for (const regions::Hotspot &a : regions::Hotspots)
         for (const regions::Hotspot &b : regions::Hotspots) {
             const regions::PixelRect &p = a.rect, &q = b.rect;
-            const bool touch = p.left <= q.left + q.width && q.left <= p.left + p.width && p.top <= q.top + q.height
-                               && q.top <= p.top + p.height;
+            const bool touch = p.left <= q.left + q.width && q.left <= p.left + p.width
+                               && p.top <= q.top + q.height && q.top <= p.top + p.height;
             if (touch && a.region < b.region)
                 pairs.emplace(a.region, b.region);
         }
@@ -68,7 +71,8 @@ QImage paintedByHotspots(int wrongHotspot = -1, int shownAs = 0)
         for (int x = 0; x < image.width(); ++x) {
             Rgb c = Background;
             if (const std::optional<int> h = regions::HotspotAt(x, y))
-                c = RegionFill[std::size_t(*h == wrongHotspot ? shownAs : regions::Hotspots[std::size_t(*h)].region)];
+                c = RegionFill[std::size_t(
+                    *h == wrongHotspot ? shownAs : regions::Hotspots[std::size_t(*h)].region)];
             image.setPixel(x, y, qRgb(c.r, c.g, c.b));
         }
     return image;
@@ -90,7 +94,9 @@ TEST(Agreement, LinesAndTextTakeTheRegionAround)
     for (int x = 0; x < image.width(); ++x)
         for (int y : {100, 101, 200}) {
             const QRgb p = image.pixel(x, y);
-            image.setPixel(x, y, y == 101 ? qRgb(qRed(p) * 3 / 4, qGreen(p) * 3 / 4, qBlue(p) * 3 / 4) : qRgb(30, 30, 30));
+            image.setPixel(x, y,
+                           y == 101 ? qRgb(qRed(p) * 3 / 4, qGreen(p) * 3 / 4, qBlue(p) * 3 / 4)
+                                    : qRgb(30, 30, 30));
         }
     const Agreement a = MeasureAgreement(ClassifyPixels(image));
     EXPECT_GT(a.overall, 0.998);
@@ -223,13 +229,17 @@ TEST_F(MapPicture, ShowsTheTopHotspotsRegionWhereHotspotsOverlap)
         int top;
     };
     // Ловеч over Габрово, Бургас over Варна, Шумен over Варна.
-    for (const Block &block : {Block{{208, 120, 17, 41}, 10}, Block{{392, 144, 49, 9}, 1}, Block{{392, 96, 9, 9}, 25}}) {
+    for (const Block &block :
+         {Block{{208, 120, 17, 41}, 10}, Block{{392, 144, 49, 9}, 1}, Block{{392, 96, 9, 9}, 25}}) {
         const regions::PixelRect &r = block.rect;
         int wrong = 0;
         for (int y = r.top; y < r.top + r.height; ++y)
             for (int x = r.left; x < r.left + r.width; ++x)
-                wrong += (*shown)[std::size_t(y) * regions::ImageWidth + std::size_t(x)] != block.top && DeepInside(*shown, x, y, 3);
-        EXPECT_LE(wrong, 0.12 * r.width * r.height) << regions::Regions[std::size_t(block.top)].name;
+                wrong += (*shown)[std::size_t(y) * regions::ImageWidth + std::size_t(x)]
+                             != block.top
+                         && DeepInside(*shown, x, y, 3);
+        EXPECT_LE(wrong, 0.12 * r.width * r.height)
+            << regions::Regions[std::size_t(block.top)].name;
     }
 }
 
@@ -241,9 +251,12 @@ TEST_F(MapPicture, DrawsEveryRegionNearItsTrueSize)
 {
     // km², in the catalogue's order (София: the city and the province around it).
     constexpr std::array<double, regions::RegionCount> area{
-        6449.5, 7748.1, 3820, 4661.6, 3032.9, 3619.7, 2023, 4719.7, 3209.1, 3084.3, 4128.8, 3635.5, 4458, 2390.5,
-        4653.3, 5972.9, 2637, 2803, 2851.1, 3544, 3193, 1348.9 + 7059, 5151.1, 2710.4, 5543, 3390.2, 3335.5};
-    const auto at = [&](int x, int y) { return (*shown)[std::size_t(y) * regions::ImageWidth + std::size_t(x)]; };
+        6449.5, 7748.1, 3820,   4661.6,        3032.9, 3619.7, 2023,   4719.7, 3209.1,
+        3084.3, 4128.8, 3635.5, 4458,          2390.5, 4653.3, 5972.9, 2637,   2803,
+        2851.1, 3544,   3193,   1348.9 + 7059, 5151.1, 2710.4, 5543,   3390.2, 3335.5};
+    const auto at = [&](int x, int y) {
+        return (*shown)[std::size_t(y) * regions::ImageWidth + std::size_t(x)];
+    };
     std::array<int, regions::RegionCount> drawn{};
     int land = 0;
     for (int y = 2; y + 2 < regions::ImageHeight; ++y)
@@ -257,7 +270,8 @@ TEST_F(MapPicture, DrawsEveryRegionNearItsTrueSize)
         }
     const double country = std::accumulate(area.begin(), area.end(), 0.0);
     for (std::size_t r = 0; r < area.size(); ++r)
-        EXPECT_NEAR(double(drawn[r]) / land / (area[r] / country), 1, 0.15) << regions::Regions[r].name;
+        EXPECT_NEAR(double(drawn[r]) / land / (area[r] / country), 1, 0.15)
+            << regions::Regions[r].name;
     EXPECT_GT(drawn[21], drawn[1]);
     EXPECT_GT(drawn[1], drawn[0]);
 }
@@ -272,10 +286,19 @@ TEST_F(MapPicture, BordersAreNotRuledStraight)
 TEST_F(MapPicture, GreenMarginFillsTheCornersAndThePointTwoTwo)
 {
     const int w = picture->width(), h = picture->height();
-    for (const auto &[x, y] : std::initializer_list<std::pair<int, int>>{
-             {2, 2}, {0, 0}, {4, 4}, {w - 1, 0}, {w - 5, 4}, {0, h - 1}, {4, h - 5}, {w - 1, h - 1}, {w - 5, h - 5}}) {
+    for (const auto &[x, y] : std::initializer_list<std::pair<int, int>>{{2, 2},
+                                                                         {0, 0},
+                                                                         {4, 4},
+                                                                         {w - 1, 0},
+                                                                         {w - 5, 4},
+                                                                         {0, h - 1},
+                                                                         {4, h - 5},
+                                                                         {w - 1, h - 1},
+                                                                         {w - 5, h - 5}}) {
         const Rgb c = rgbAt(*picture, x, y);
-        EXPECT_LE(std::abs(c.r - Background.r) + std::abs(c.g - Background.g) + std::abs(c.b - Background.b), 6)
+        EXPECT_LE(std::abs(c.r - Background.r) + std::abs(c.g - Background.g)
+                      + std::abs(c.b - Background.b),
+                  6)
             << "at " << x << ", " << y;
     }
 }
@@ -290,7 +313,8 @@ TEST_F(MapPicture, ShowsEveryFillPlainly)
             const Rgb c = rgbAt(*picture, x, y);
             for (int r = 0; r < regions::RegionCount; ++r) {
                 const Rgb f = RegionFill[std::size_t(r)];
-                clear[std::size_t(r)] += std::abs(c.r - f.r) + std::abs(c.g - f.g) + std::abs(c.b - f.b) <= 6;
+                clear[std::size_t(r)] +=
+                    std::abs(c.r - f.r) + std::abs(c.g - f.g) + std::abs(c.b - f.b) <= 6;
             }
         }
     for (int r = 0; r < regions::RegionCount; ++r)
@@ -302,13 +326,15 @@ TEST_F(MapPicture, DoubleSizePictureShowsTheSameMap)
 {
     const QImage large(asset("map@2x.jpg"));
     ASSERT_EQ(large.size(), QSize(2 * regions::ImageWidth, 2 * regions::ImageHeight));
-    const std::vector<int> halved = ClassifyPixels(large.scaled(picture->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    const std::vector<int> halved = ClassifyPixels(
+        large.scaled(picture->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     int owned = 0, same = 0;
     for (int y = 0; y < regions::ImageHeight; ++y)
         for (int x = 0; x < regions::ImageWidth; ++x)
             if (regions::HotspotAt(x, y)) {
                 ++owned;
-                same += halved[std::size_t(y) * regions::ImageWidth + x] == (*shown)[std::size_t(y) * regions::ImageWidth + x];
+                same += halved[std::size_t(y) * regions::ImageWidth + x]
+                        == (*shown)[std::size_t(y) * regions::ImageWidth + x];
             }
     EXPECT_GE(double(same) / owned, 0.97);
 }
@@ -321,16 +347,19 @@ TEST(Palette, RegionsWhoseHotspotsTouchDifferClearly)
     ASSERT_GE(pairs.size(), 50u);
     for (const auto &[a, b] : pairs)
         EXPECT_GE(Ciede2000(RegionFill[std::size_t(a)], RegionFill[std::size_t(b)]), 20)
-            << regions::Regions[std::size_t(a)].name << " / " << regions::Regions[std::size_t(b)].name;
+            << regions::Regions[std::size_t(a)].name << " / "
+            << regions::Regions[std::size_t(b)].name;
 }
 
 TEST(Palette, EveryRegionHasAColourOfItsOwnFarFromTheBackground)
 {
     for (int a = 0; a < regions::RegionCount; ++a) {
-        EXPECT_GE(Ciede2000(RegionFill[std::size_t(a)], Background), 25) << regions::Regions[std::size_t(a)].name;
+        EXPECT_GE(Ciede2000(RegionFill[std::size_t(a)], Background), 25)
+            << regions::Regions[std::size_t(a)].name;
         for (int b = a + 1; b < regions::RegionCount; ++b)
             EXPECT_GE(Ciede2000(RegionFill[std::size_t(a)], RegionFill[std::size_t(b)]), 5)
-                << regions::Regions[std::size_t(a)].name << " / " << regions::Regions[std::size_t(b)].name;
+                << regions::Regions[std::size_t(a)].name << " / "
+                << regions::Regions[std::size_t(b)].name;
     }
 }
 
@@ -349,14 +378,15 @@ TEST_P(Ciede2000Data, MatchesThePublishedDifference)
     EXPECT_NEAR(Ciede2000(p.second, p.first), p.difference, 1e-4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sharma, Ciede2000Data,
-                         testing::Values(ColourPair{{50, 2.6772, -79.7751}, {50, 0, -82.7485}, 2.0425},
-                                         ColourPair{{50, 0, 0}, {50, -1, 2}, 2.3669},
-                                         ColourPair{{50, 2.49, -0.001}, {50, -2.49, 0.0011}, 7.2195},
-                                         ColourPair{{50, 2.5, 0}, {73, 25, -18}, 27.1492},
-                                         ColourPair{{60.2574, -34.0099, 36.2677}, {60.4626, -34.1751, 39.4387}, 1.2644},
-                                         ColourPair{{22.7233, 20.0904, -46.694}, {23.0331, 14.973, -42.5619}, 2.0373},
-                                         ColourPair{{2.0776, 0.0795, -1.135}, {0.9033, -0.0636, -0.5514}, 0.9082}));
+INSTANTIATE_TEST_SUITE_P(
+    Sharma, Ciede2000Data,
+    testing::Values(ColourPair{{50, 2.6772, -79.7751}, {50, 0, -82.7485}, 2.0425},
+                    ColourPair{{50, 0, 0}, {50, -1, 2}, 2.3669},
+                    ColourPair{{50, 2.49, -0.001}, {50, -2.49, 0.0011}, 7.2195},
+                    ColourPair{{50, 2.5, 0}, {73, 25, -18}, 27.1492},
+                    ColourPair{{60.2574, -34.0099, 36.2677}, {60.4626, -34.1751, 39.4387}, 1.2644},
+                    ColourPair{{22.7233, 20.0904, -46.694}, {23.0331, 14.973, -42.5619}, 2.0373},
+                    ColourPair{{2.0776, 0.0795, -1.135}, {0.9033, -0.0636, -0.5514}, 0.9082}));
 
 TEST(Ciede2000, SameColourDiffersByNothing)
 {
@@ -371,7 +401,7 @@ struct JpegHeader {
     bool jfif = false, baseline = false, otherFrame = false;
     int densityUnit = -1, xDensity = 0, yDensity = 0;
     int precision = 0, width = 0, height = 0;
-    std::vector<int> sampling; // per component, 0xHV
+    std::vector<int> sampling;       // per component, 0xHV
     std::vector<int> luminanceTable; // table 0, in zig-zag order
 };
 
@@ -397,7 +427,8 @@ JpegHeader readHeader(const QByteArray &file)
                 const int entrySize = precisionAndId >> 4 ? 2 : 1;
                 if ((precisionAndId & 15) == 0)
                     for (int k = 0; k < 64; ++k)
-                        header.luminanceTable.push_back(entrySize == 2 ? word(t + 1 + 2 * k) : byte(t + 1 + k));
+                        header.luminanceTable.push_back(entrySize == 2 ? word(t + 1 + 2 * k)
+                                                                       : byte(t + 1 + k));
                 t += 1 + 64 * entrySize;
             }
         } else if (marker == 0xC0) {
@@ -407,7 +438,8 @@ JpegHeader readHeader(const QByteArray &file)
             header.width = word(body + 3);
             for (int c = 0; c < byte(body + 5); ++c)
                 header.sampling.push_back(byte(body + 6 + 3 * c + 1));
-        } else if (marker >= 0xC1 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+        } else if (marker >= 0xC1 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8
+                   && marker != 0xCC) {
             header.otherFrame = true;
         } else if (marker == 0xDA) {
             break;
@@ -444,10 +476,11 @@ TEST_P(MapFile, IsABaselineJfifInFullColourResolution)
 TEST_P(MapFile, IsCompressedAtQualityNinetyOrBetter)
 {
     // The JPEG standard's luminance table, in the zig-zag order that files store it in.
-    static constexpr std::array<int, 64> standard{16, 11, 12, 14, 12, 10, 16, 14, 13, 14, 18, 17, 16, 19, 24, 40,
-                                                  26, 24, 22, 22, 24, 49, 35, 37, 29, 40, 58, 51, 61, 60, 57, 51,
-                                                  56, 55, 64, 72, 92, 78, 64, 68, 87, 69, 55, 56, 80, 109, 81, 87,
-                                                  95, 98, 103, 104, 103, 62, 77, 113, 121, 112, 100, 120, 92, 101, 103, 99};
+    static constexpr std::array<int, 64> standard{
+        16, 11, 12,  14,  12,  10, 16, 14,  13,  14,  18,  17,  16, 19,  24,  40,
+        26, 24, 22,  22,  24,  49, 35, 37,  29,  40,  58,  51,  61, 60,  57,  51,
+        56, 55, 64,  72,  92,  78, 64, 68,  87,  69,  55,  56,  80, 109, 81,  87,
+        95, 98, 103, 104, 103, 62, 77, 113, 121, 112, 100, 120, 92, 101, 103, 99};
     const JpegHeader header = readHeader(readAsset(GetParam().file));
     ASSERT_EQ(header.luminanceTable.size(), 64u);
     for (std::size_t k = 0; k < 64; ++k)
@@ -455,8 +488,11 @@ TEST_P(MapFile, IsCompressedAtQualityNinetyOrBetter)
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, MapFile,
-                         testing::Values(JpegCase{"map.jpg", 500, 329, 96}, JpegCase{"map@2x.jpg", 1000, 658, 192}),
-                         [](const testing::TestParamInfo<JpegCase> &info) { return info.index == 0 ? "Single" : "Double"; });
+                         testing::Values(JpegCase{"map.jpg", 500, 329, 96},
+                                         JpegCase{"map@2x.jpg", 1000, 658, 192}),
+                         [](const testing::TestParamInfo<JpegCase> &info) {
+                             return info.index == 0 ? "Single" : "Double";
+                         });
 
 // --- Icons ---------------------------------------------------------------------------------
 
@@ -474,8 +510,10 @@ TEST_P(Icon, IsAPalettePngOfAtMost256Colours)
     ASSERT_GE(file.size(), 33);
     ASSERT_EQ(file.left(8), QByteArray("\x89PNG\r\n\x1a\n", 8));
     ASSERT_EQ(file.mid(12, 4), QByteArray("IHDR"));
-    const auto word = [&](int i) { return int(std::uint8_t(file[i])) << 24 | int(std::uint8_t(file[i + 1])) << 16
-                                          | int(std::uint8_t(file[i + 2])) << 8 | int(std::uint8_t(file[i + 3])); };
+    const auto word = [&](int i) {
+        return int(std::uint8_t(file[i])) << 24 | int(std::uint8_t(file[i + 1])) << 16
+               | int(std::uint8_t(file[i + 2])) << 8 | int(std::uint8_t(file[i + 3]));
+    };
     EXPECT_EQ(word(16), c.size);
     EXPECT_EQ(word(20), c.size);
     EXPECT_EQ(int(file[25]), 3); // colour type: palette
@@ -492,8 +530,11 @@ TEST_P(Icon, IsAPalettePngOfAtMost256Colours)
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, Icon,
-                         testing::Values(IconCase{"icon.png", 32}, IconCase{"icon-64.png", 64}, IconCase{"icon-128.png", 128}),
-                         [](const testing::TestParamInfo<IconCase> &info) { return "Size" + std::to_string(info.param.size); });
+                         testing::Values(IconCase{"icon.png", 32}, IconCase{"icon-64.png", 64},
+                                         IconCase{"icon-128.png", 128}),
+                         [](const testing::TestParamInfo<IconCase> &info) {
+                             return "Size" + std::to_string(info.param.size);
+                         });
 
 } // namespace
 

@@ -22,14 +22,16 @@ struct Difference {
 
 Difference compare(const QImage &redrawn, const QImage &committed, int tolerance)
 {
-    const QImage a = redrawn.convertToFormat(QImage::Format_ARGB32), b = committed.convertToFormat(QImage::Format_ARGB32);
+    const QImage a = redrawn.convertToFormat(QImage::Format_ARGB32),
+                 b = committed.convertToFormat(QImage::Format_ARGB32);
     Difference d;
     long total = 0;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            const int error = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                        std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+            const int error = std::max(
+                {std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                 std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
             total += error;
             d.differing += error > tolerance;
         }
@@ -52,7 +54,8 @@ TEST(MapRedraw, GivesTheCommittedAssetsAgain)
 
     for (const char *name : {"map.jpg", "map@2x.jpg", "icon.png", "icon-64.png", "icon-128.png"}) {
         SCOPED_TRACE(name);
-        const QImage redrawn(output.filePath(name)), committed(QStringLiteral(ASSETS_DIR "/") + name);
+        const QImage redrawn(output.filePath(name)),
+            committed(QStringLiteral(ASSETS_DIR "/") + name);
         ASSERT_FALSE(redrawn.isNull());
         ASSERT_EQ(redrawn.size(), committed.size());
         // Within what a JPEG encoder built otherwise might change.

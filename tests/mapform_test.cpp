@@ -16,9 +16,9 @@
 #include <QRawFont>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <QTest>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -92,8 +92,7 @@ void closePopup()
 
 } // namespace
 
-class MapFormTest : public QObject
-{
+class MapFormTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -177,8 +176,8 @@ void MapFormTest::windowIsFixedWithTitleMenuAndCloseOnly()
 
     const Qt::WindowFlags flags = form->windowFlags();
     QCOMPARE(flags & Qt::WindowType_Mask, Qt::Window);
-    QVERIFY(flags.testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                            | Qt::WindowCloseButtonHint));
     QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
 }
 
@@ -204,8 +203,9 @@ void MapFormTest::controlsSitWhereTheLayoutPutsThem()
     QCOMPARE(control->frameWidth(), border);
     if (border > 0)
         QCOMPARE(control->frameShadow(), QFrame::Sunken);
-    QCOMPARE(control->contentsRect(), QRect(QPoint(), geometry.size()).marginsRemoved(
-                                          QMargins(border, border, border, border)));
+    QCOMPARE(
+        control->contentsRect(),
+        QRect(QPoint(), geometry.size()).marginsRemoved(QMargins(border, border, border, border)));
 }
 
 void MapFormTest::colours()
@@ -244,8 +244,8 @@ void MapFormTest::pictureShowsTheMapThroughItsHotspots()
     QCOMPARE(map.size(), imageSize * ratio);
     QCOMPARE(picture->mapTo(form.get(), picture->contentsRect().topLeft()), MapOrigin);
     QCOMPARE(picture->contentsRect().size(), imageSize);
-    const QImage shown = form->grab(QRect(MapOrigin, imageSize)).toImage()
-                             .convertToFormat(QImage::Format_RGB32);
+    const QImage shown =
+        form->grab(QRect(MapOrigin, imageSize)).toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), map.size());
     QCOMPARE(shown, map);
 }
@@ -277,8 +277,8 @@ void MapFormTest::fontIsTimesNewRomanWithCyrillic()
     QVERIFY(QFontDatabase::writingSystems(served).contains(QFontDatabase::Cyrillic));
     const QRawFont raw = QRawFont::fromFont(font, QFontDatabase::Cyrillic);
     QCOMPARE(raw.familyName(), served);
-    for (const QString &text : {TaskText, label->text(), form->windowTitle(),
-                                sentenceOf(21), sentenceOf(22)})
+    for (const QString &text :
+         {TaskText, label->text(), form->windowTitle(), sentenceOf(21), sentenceOf(22)})
         for (const QChar c : text)
             if (!c.isSpace())
                 QVERIFY2(raw.supportsCharacter(c), qPrintable(QString(c)));
@@ -293,7 +293,8 @@ void MapFormTest::iconIsTheCommittedThirtyTwoPixelPicture()
     const auto premultiplied = [](const QImage &image) {
         return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     };
-    QCOMPARE(premultiplied(icon.pixmap(32, 32).toImage()), premultiplied(QImage(ASSETS_DIR "/icon.png"_L1)));
+    QCOMPARE(premultiplied(icon.pixmap(32, 32).toImage()),
+             premultiplied(QImage(ASSETS_DIR "/icon.png"_L1)));
 }
 
 void MapFormTest::hotspotsLieWhereTheirRegionsAre()
@@ -381,7 +382,8 @@ void MapFormTest::boxIgnoresEveryEdit_data()
     QTest::newRow("backspace a selection") << true << QString() << QKeySequence(Qt::Key_Backspace);
     QTest::newRow("cut") << true << QString() << QKeySequence(QKeySequence::Cut);
     QTest::newRow("paste") << false << QString() << QKeySequence(QKeySequence::Paste);
-    QTest::newRow("paste over a selection") << true << QString() << QKeySequence(QKeySequence::Paste);
+    QTest::newRow("paste over a selection")
+        << true << QString() << QKeySequence(QKeySequence::Paste);
 }
 
 void MapFormTest::boxIgnoresEveryEdit()
@@ -422,7 +424,8 @@ void MapFormTest::boxStillSelectsCopiesAndMovesTheCaret()
     QCOMPARE(QApplication::clipboard()->text(), TaskText);
 
     // The mouse places the caret too.
-    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->cursorRect(box->textCursor()).center());
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {},
+                      box->cursorRect(box->textCursor()).center());
     QVERIFY(!box->textCursor().hasSelection());
     QCOMPARE(box->toPlainText(), TaskText);
 }

@@ -32,7 +32,8 @@ Warp bentWarp(double spacing)
     return warp;
 }
 
-const std::vector<Eigen::Vector2d> ImagePoints{{0, 0}, {0.5, 0.5}, {123.4, 56.7}, {250, 164.5}, {499.5, 328.5}, {377, 12}};
+const std::vector<Eigen::Vector2d> ImagePoints{{0, 0},       {0.5, 0.5},     {123.4, 56.7},
+                                               {250, 164.5}, {499.5, 328.5}, {377, 12}};
 
 TEST(Warp, ReproducesAnAffineMapExactly)
 {
@@ -64,8 +65,10 @@ TEST(Warp, JacobianIsTheDerivative)
     const double h = 1e-5;
     for (const Eigen::Vector2d &p : ImagePoints) {
         Eigen::Matrix2d numeric;
-        numeric.col(0) = (warp(p + Eigen::Vector2d(h, 0)) - warp(p - Eigen::Vector2d(h, 0))) / (2 * h);
-        numeric.col(1) = (warp(p + Eigen::Vector2d(0, h)) - warp(p - Eigen::Vector2d(0, h))) / (2 * h);
+        numeric.col(0) = (warp(p + Eigen::Vector2d(h, 0)) - warp(p - Eigen::Vector2d(h, 0)))
+                         / (2 * h);
+        numeric.col(1) = (warp(p + Eigen::Vector2d(0, h)) - warp(p - Eigen::Vector2d(0, h)))
+                         / (2 * h);
         EXPECT_LT((warp.jacobian(p) - numeric).norm(), 1e-6) << p.transpose();
     }
 }
@@ -85,14 +88,17 @@ double greatCircleKm(QPointF a, QPointF b)
 {
     const double d = std::numbers::pi / 180;
     const double cosine = std::sin(a.y() * d) * std::sin(b.y() * d)
-                          + std::cos(a.y() * d) * std::cos(b.y() * d) * std::cos((a.x() - b.x()) * d);
+                          + std::cos(a.y() * d) * std::cos(b.y() * d)
+                                * std::cos((a.x() - b.x()) * d);
     return 6371.0 * std::acos(cosine);
 }
 
 TEST(Projection, KeepsDistancesAcrossTheCountry)
 {
-    const QPointF sofia(23.3219, 42.6977), varna(27.9147, 43.2141), vidin(22.8825, 43.9962), kardzhali(25.3788, 41.6500);
-    for (const auto &[a, b] : {std::pair{sofia, varna}, std::pair{vidin, kardzhali}, std::pair{sofia, kardzhali}}) {
+    const QPointF sofia(23.3219, 42.6977), varna(27.9147, 43.2141), vidin(22.8825, 43.9962),
+        kardzhali(25.3788, 41.6500);
+    for (const auto &[a, b] :
+         {std::pair{sofia, varna}, std::pair{vidin, kardzhali}, std::pair{sofia, kardzhali}}) {
         const QPointF pa = Project(a), pb = Project(b);
         const double projected = std::hypot(pa.x() - pb.x(), pa.y() - pb.y());
         EXPECT_NEAR(projected / greatCircleKm(a, b), 1, 2e-3);
@@ -105,10 +111,12 @@ TEST(Projection, IsConformalAndNorthUp)
     const double step = 1e-4;
     const QPointF east = Project(at + QPointF(step, 0)) - Project(at);
     const QPointF north = Project(at + QPointF(0, step)) - Project(at);
-    const double eastKm = std::hypot(east.x(), east.y()), northKm = std::hypot(north.x(), north.y());
+    const double eastKm = std::hypot(east.x(), east.y()),
+                 northKm = std::hypot(north.x(), north.y());
     // A degree of longitude is cos(latitude) as long as one of latitude, at any scale.
     EXPECT_NEAR(eastKm / northKm, std::cos(42.5 * std::numbers::pi / 180), 1e-5);
-    EXPECT_NEAR(east.x() * north.x() + east.y() * north.y(), 0, 1e-4 * eastKm * northKm); // at right angles
+    EXPECT_NEAR(east.x() * north.x() + east.y() * north.y(), 0,
+                1e-4 * eastKm * northKm); // at right angles
     EXPECT_GT(north.y(), 0);
     EXPECT_GT(Project(QPointF(25.5, 43)).y(), Project(QPointF(25.5, 42)).y());
     EXPECT_NEAR(Project(QPointF(25.5, 42 + 40.0 / 60)).x(), 0, 1e-9);
@@ -120,7 +128,10 @@ TEST(Projection, IsConformalAndNorthUp)
 std::vector<Area> squares()
 {
     const auto square = [](double left, double bottom, int region) {
-        return Area{"", region, {{{left, bottom}, {left + 10, bottom}, {left + 10, bottom + 10}, {left, bottom + 10}}}};
+        return Area{
+            "",
+            region,
+            {{{left, bottom}, {left + 10, bottom}, {left + 10, bottom + 10}, {left, bottom + 10}}}};
     };
     return {square(0, 0, 21), square(10, 0, 21), square(20, 0, 3)};
 }
@@ -181,20 +192,23 @@ TEST_P(Limits, HoldTheMapTrueToTheCountry)
 
 INSTANTIATE_TEST_SUITE_P(
     Honesty, Limits,
-    testing::Values(LimitCase{"WithinAll", [](Honesty &, double &) {}, false},
-                    LimitCase{"ScaleUpTo129", [](Honesty &h, double &) { h.maxScale = 1.29; }, false},
-                    LimitCase{"ScaleUp131", [](Honesty &h, double &) { h.maxScale = 1.31; }, true},
-                    LimitCase{"ScaleDownTo071", [](Honesty &h, double &) { h.minScale = 0.71; }, false},
-                    LimitCase{"ScaleDown069", [](Honesty &h, double &) { h.minScale = 0.69; }, true},
-                    LimitCase{"AnisotropyUpTo159", [](Honesty &h, double &) { h.maxAnisotropy = 1.59; }, false},
-                    LimitCase{"Anisotropy161", [](Honesty &h, double &) { h.maxAnisotropy = 1.61; }, true},
-                    LimitCase{"ShareOff14Percent", [](Honesty &h, double &) { h.worstShareError = 0.14; }, false},
-                    LimitCase{"ShareOff16Percent", [](Honesty &h, double &) { h.worstShareError = 0.16; }, true},
-                    LimitCase{"BurgasAboveSofia", [](Honesty &h, double &) { h.share[1] = 0.08; }, true},
-                    LimitCase{"BlagoevgradAboveBurgas", [](Honesty &h, double &) { h.share[0] = 0.071; }, true},
-                    LimitCase{"Folded", [](Honesty &h, double &) { h.folds = true; }, true},
-                    LimitCase{"RunsUpTo29Points", [](Honesty &, double &gain) { gain = 0.029; }, false},
-                    LimitCase{"Runs31Points", [](Honesty &, double &gain) { gain = 0.031; }, true}),
+    testing::Values(
+        LimitCase{"WithinAll", [](Honesty &, double &) {}, false},
+        LimitCase{"ScaleUpTo129", [](Honesty &h, double &) { h.maxScale = 1.29; }, false},
+        LimitCase{"ScaleUp131", [](Honesty &h, double &) { h.maxScale = 1.31; }, true},
+        LimitCase{"ScaleDownTo071", [](Honesty &h, double &) { h.minScale = 0.71; }, false},
+        LimitCase{"ScaleDown069", [](Honesty &h, double &) { h.minScale = 0.69; }, true},
+        LimitCase{"AnisotropyUpTo159", [](Honesty &h, double &) { h.maxAnisotropy = 1.59; }, false},
+        LimitCase{"Anisotropy161", [](Honesty &h, double &) { h.maxAnisotropy = 1.61; }, true},
+        LimitCase{"ShareOff14Percent", [](Honesty &h, double &) { h.worstShareError = 0.14; },
+                  false},
+        LimitCase{"ShareOff16Percent", [](Honesty &h, double &) { h.worstShareError = 0.16; },
+                  true},
+        LimitCase{"BurgasAboveSofia", [](Honesty &h, double &) { h.share[1] = 0.08; }, true},
+        LimitCase{"BlagoevgradAboveBurgas", [](Honesty &h, double &) { h.share[0] = 0.071; }, true},
+        LimitCase{"Folded", [](Honesty &h, double &) { h.folds = true; }, true},
+        LimitCase{"RunsUpTo29Points", [](Honesty &, double &gain) { gain = 0.029; }, false},
+        LimitCase{"Runs31Points", [](Honesty &, double &gain) { gain = 0.031; }, true}),
     [](const testing::TestParamInfo<LimitCase> &info) { return info.param.name; });
 
 // --- Labels --------------------------------------------------------------------------------
@@ -227,12 +241,13 @@ class Label : public testing::TestWithParam<LabelCase> {};
 TEST_P(Label, StandsClearOfBordersAndTheEdge)
 {
     const LabelCase &c = GetParam();
-    const std::vector<PlacedLabel> placed
-        = PlaceLabels({{QStringLiteral("Търговище"), c.anchor, c.region}}, labelFont(), {c.anchor}, twoRegions);
+    const std::vector<PlacedLabel> placed = PlaceLabels(
+        {{QStringLiteral("Търговище"), c.anchor, c.region}}, labelFont(), {c.anchor}, twoRegions);
     ASSERT_EQ(placed.size(), 1u);
     const QRectF halo = placed[0].box.adjusted(-LabelHalo, -LabelHalo, LabelHalo, LabelHalo);
     EXPECT_TRUE(placed[0].clear);
-    for (const QPointF corner : {halo.topLeft(), halo.topRight(), halo.bottomLeft(), halo.bottomRight()})
+    for (const QPointF corner :
+         {halo.topLeft(), halo.topRight(), halo.bottomLeft(), halo.bottomRight()})
         EXPECT_EQ(twoRegions(corner), c.region) << corner.x() << ", " << corner.y();
     EXPECT_FALSE(placed[0].box.adjusted(-1.5, -1.5, 1.5, 1.5).contains(c.anchor)); // off its dot
     const QPointF off = placed[0].box.center() - c.anchor;
@@ -240,16 +255,20 @@ TEST_P(Label, StandsClearOfBordersAndTheEdge)
 }
 
 INSTANTIATE_TEST_SUITE_P(Placement, Label,
-                         testing::Values(LabelCase{"LeftOfTheBorder", {96, 50}, 3}, LabelCase{"RightOfTheBorder", {103, 50}, 21},
-                                         LabelCase{"AtTheTopEdge", {50, 3}, 3}, LabelCase{"InTheCorner", {196, 96}, 21}),
-                         [](const testing::TestParamInfo<LabelCase> &info) { return info.param.name; });
+                         testing::Values(LabelCase{"LeftOfTheBorder", {96, 50}, 3},
+                                         LabelCase{"RightOfTheBorder", {103, 50}, 21},
+                                         LabelCase{"AtTheTopEdge", {50, 3}, 3},
+                                         LabelCase{"InTheCorner", {196, 96}, 21}),
+                         [](const testing::TestParamInfo<LabelCase> &info) {
+                             return info.param.name;
+                         });
 
 // Where no place near the dot is clear, the label says so (the generator then refuses).
 TEST(Label, ReportsWhenNoPlaceIsClear)
 {
     const auto strip = [](QPointF p) { return p.x() > 50 && p.x() < 54 ? 3 : 21; };
-    const std::vector<PlacedLabel> placed
-        = PlaceLabels({{QStringLiteral("Търговище"), QPointF(52, 50), 3}}, labelFont(), {}, strip);
+    const std::vector<PlacedLabel> placed = PlaceLabels(
+        {{QStringLiteral("Търговище"), QPointF(52, 50), 3}}, labelFont(), {}, strip);
     ASSERT_EQ(placed.size(), 1u);
     EXPECT_FALSE(placed[0].clear);
 }

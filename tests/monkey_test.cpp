@@ -44,8 +44,7 @@ std::optional<int> hotspotAt(QPoint windowPoint)
 // pressed and released on points the gesture's hotspot owns; the second press of a
 // double click is no click of its own. The box shows the task text until the first click
 // and then the sentence of the hotspot clicked last.
-class Model
-{
+class Model {
 public:
     void press(Qt::MouseButton button, QPoint at, bool secondOfDoubleClick = false)
     {
@@ -102,6 +101,7 @@ struct KeyStroke {
 // select and pass the focus on (so that the editing keys meet a selection and both controls).
 const QList<KeyStroke> &editingKeys()
 {
+    // clang-format off
     static const QList<KeyStroke> keys{
         {Qt::Key_Delete, Qt::NoModifier, {}}, {Qt::Key_Backspace, Qt::NoModifier, {}},
         {Qt::Key_Return, Qt::NoModifier, u"\r"_s}, {Qt::Key_Enter, Qt::KeypadModifier, u"\r"_s},
@@ -119,11 +119,11 @@ const QList<KeyStroke> &editingKeys()
         {Qt::Key_Home, Qt::ControlModifier, {}}, {Qt::Key_End, Qt::ShiftModifier | Qt::ControlModifier, {}},
         {Qt::Key_PageDown, Qt::NoModifier, {}}, {Qt::Key_PageUp, Qt::ShiftModifier, {}},
     };
+    // clang-format on
     return keys;
 }
 
-class MonkeyTest : public QObject
-{
+class MonkeyTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -166,22 +166,29 @@ const T &pick(std::mt19937 &random, const QList<T> &list)
 // the window's background.
 QPoint MonkeyTest::randomPoint()
 {
-    auto between = [this](int low, int high) { return std::uniform_int_distribution(low, high)(random_); };
+    auto between = [this](int low, int high) {
+        return std::uniform_int_distribution(low, high)(random_);
+    };
     switch (between(0, 9)) {
     case 0:
     case 1:
         return {between(8, 512), between(368, 456)}; // Text1(0)
     case 2:
-        return {between(0, windowlook::Size.width() - 1), between(0, windowlook::Size.height() - 1)};
+        return {between(0, windowlook::Size.width() - 1),
+                between(0, windowlook::Size.height() - 1)};
     default:
-        return MapOrigin + QPoint(between(-3, regions::ImageWidth + 2), between(-3, regions::ImageHeight + 2));
+        return MapOrigin
+               + QPoint(between(-3, regions::ImageWidth + 2),
+                        between(-3, regions::ImageHeight + 2));
     }
 }
 
 QString describe(Qt::MouseButton button, QPoint at)
 {
     const auto hotspot = hotspotAt(at);
-    return u"button %1 at (%2, %3)%4"_s.arg(int(button)).arg(at.x()).arg(at.y())
+    return u"button %1 at (%2, %3)%4"_s.arg(int(button))
+        .arg(at.x())
+        .arg(at.y())
         .arg(hotspot ? u" on hotspot %1"_s.arg(*hotspot) : QString());
 }
 
@@ -236,7 +243,8 @@ void MonkeyTest::type()
 {
     static const QString letters = u"abcxyzабвгджзийклмнопрстуфхцчшщъьюяABCАБВЖЯ0123456789.,-"_s;
     if (random_() % 3 == 0) {
-        const QChar letter = letters[std::uniform_int_distribution<qsizetype>(0, letters.size() - 1)(random_)];
+        const QChar letter =
+            letters[std::uniform_int_distribution<qsizetype>(0, letters.size() - 1)(random_)];
         const auto key = static_cast<Qt::Key>(letter.toUpper().unicode());
         const auto modifiers = letter.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
         log(u"letter "_s + letter);
@@ -251,7 +259,8 @@ void MonkeyTest::type()
         return;
     }
     const KeyStroke &stroke = pick(random_, editingKeys());
-    log(u"key %1 with modifiers %2"_s.arg(QKeySequence(stroke.key).toString()).arg(stroke.modifiers.toInt(), 0, 16));
+    log(u"key %1 with modifiers %2"_s.arg(QKeySequence(stroke.key).toString())
+            .arg(stroke.modifiers.toInt(), 0, 16));
     QTest::sendKeyEvent(QTest::Click, window_, stroke.key, stroke.text, stroke.modifiers);
 }
 
@@ -315,8 +324,8 @@ void MonkeyTest::dismissPopup()
 
 void MonkeyTest::releaseAll()
 {
-    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton,
-                                         Qt::BackButton, Qt::ForwardButton}) {
+    for (const Qt::MouseButton button :
+         {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton, Qt::ForwardButton}) {
         if (model_.held() & button)
             release(button, pointer_);
     }
@@ -378,8 +387,9 @@ void MonkeyTest::everyEventLeavesTheBoxAsTheModelSays()
     connect(&menuWatch, &QTimer::timeout, this, &MonkeyTest::closeModalMenu);
     menuWatch.start(0);
 
-    static const QList<Qt::MouseButton> buttons{Qt::LeftButton, Qt::LeftButton, Qt::RightButton,
-                                                Qt::MiddleButton, Qt::BackButton, Qt::ForwardButton};
+    static const QList<Qt::MouseButton> buttons{Qt::LeftButton,  Qt::LeftButton,
+                                                Qt::RightButton, Qt::MiddleButton,
+                                                Qt::BackButton,  Qt::ForwardButton};
     constexpr int EventCount = 50000;
     for (int event = 0; event < EventCount; ++event) {
         const int kind = std::uniform_int_distribution(0, 99)(random_);
@@ -387,7 +397,9 @@ void MonkeyTest::everyEventLeavesTheBoxAsTheModelSays()
         QString what;
         if (kind < 25) {
             what = u"move"_s;
-            pointer_ = random_() % 2 ? randomPoint() : pointer_ + QPoint(int(random_() % 7) - 3, int(random_() % 7) - 3);
+            pointer_ = random_() % 2
+                           ? randomPoint()
+                           : pointer_ + QPoint(int(random_() % 7) - 3, int(random_() % 7) - 3);
             pointer_ = QPoint(std::clamp(pointer_.x(), 0, windowlook::Size.width() - 1),
                               std::clamp(pointer_.y(), 0, windowlook::Size.height() - 1));
             QTest::mouseMove(window_, pointer_);
@@ -441,13 +453,15 @@ void MonkeyTest::everyEventLeavesTheBoxAsTheModelSays()
         bool inPlace = form.geometry() == windowGeometry && form.isVisible();
         for (const Placed &control : controls) {
             inPlace = inPlace && control.widget && control.widget->parentWidget() == control.parent
-                      && control.widget->geometry() == control.geometry && control.widget->isVisible();
+                      && control.widget->geometry() == control.geometry
+                      && control.widget->isVisible();
         }
         if (text != expected || !inPlace) {
-            QFAIL(qPrintable(u"after event %1 the %2; the last events:\n  %3"_s.arg(event)
-                                 .arg(text != expected ? u"box holds \"%1\", the model says \"%2\""_s.arg(text.left(40), expected.left(40))
-                                                       : u"window or a control has moved, changed or gone"_s,
-                                      recent_.join(u"\n  "_s))));
+            QFAIL(qPrintable(u"after event %1 the %2; the last events:\n  %3"_s.arg(event).arg(
+                text != expected ? u"box holds \"%1\", the model says \"%2\""_s.arg(
+                    text.left(40), expected.left(40))
+                                 : u"window or a control has moved, changed or gone"_s,
+                recent_.join(u"\n  "_s))));
         }
     }
     QCOMPARE(form.windowTitle(), title);
@@ -478,15 +492,19 @@ void MonkeyTest::buttonsHeldTogether_data()
     const QPoint on3(180, 80);  // hotspot 3, Плевен
     const QPoint on68(40, 215); // hotspot 68, Кюстендил
     QTest::newRow("left click with the middle button held")
-        << QList<Step>{{Step::Press, Qt::MiddleButton, on3}, {Step::Press, Qt::LeftButton, on3},
+        << QList<Step>{{Step::Press, Qt::MiddleButton, on3},
+                       {Step::Press, Qt::LeftButton, on3},
                        {Step::Release, Qt::LeftButton, on3}}
         << 3;
     QTest::newRow("right button pressed elsewhere, then a left click")
-        << QList<Step>{{Step::Press, Qt::MiddleButton, on3}, {Step::Press, Qt::RightButton, on68},
-                       {Step::Press, Qt::LeftButton, on3}, {Step::Release, Qt::LeftButton, on3}}
+        << QList<Step>{{Step::Press, Qt::MiddleButton, on3},
+                       {Step::Press, Qt::RightButton, on68},
+                       {Step::Press, Qt::LeftButton, on3},
+                       {Step::Release, Qt::LeftButton, on3}}
         << 3;
     QTest::newRow("right button pressed elsewhere, released on the hotspot")
-        << QList<Step>{{Step::Press, Qt::MiddleButton, on3}, {Step::Press, Qt::RightButton, on68},
+        << QList<Step>{{Step::Press, Qt::MiddleButton, on3},
+                       {Step::Press, Qt::RightButton, on68},
                        {Step::Release, Qt::RightButton, on3}}
         << -1;
     QTest::newRow("pressed on one hotspot, released on another")
@@ -525,7 +543,8 @@ void MonkeyTest::buttonsHeldTogether()
             QTest::mouseRelease(window, button, Qt::NoModifier, QPoint(2, 2));
     }
     const QString expected = clicked < 0 ? taskText : hotspotSentence(clicked);
-    QVERIFY2(text == expected, qPrintable(u"the box holds \"%1\", not \"%2\""_s.arg(text.left(40), expected.left(40))));
+    QVERIFY2(text == expected, qPrintable(u"the box holds \"%1\", not \"%2\""_s.arg(
+                                   text.left(40), expected.left(40))));
 }
 
 // An input method (IBus, fcitx, or the dead keys of the X11 compose table) sends its text
@@ -550,7 +569,8 @@ void MonkeyTest::inputMethodCannotWriteIntoTheBox()
     commit.setCommitString(u"á"_s);
     QCoreApplication::sendEvent(box, &commit);
     QVERIFY2(box->toPlainText() == taskText,
-             qPrintable(u"the box takes input-method text: it begins \"%1\""_s.arg(box->toPlainText().left(20))));
+             qPrintable(u"the box takes input-method text: it begins \"%1\""_s.arg(
+                 box->toPlainText().left(20))));
 }
 
 } // namespace

@@ -50,8 +50,7 @@ QStringList entriesNotInBulgarian(const QMenu &menu)
 
 } // namespace
 
-class ProgramSetupTest : public QObject
-{
+class ProgramSetupTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -80,7 +79,8 @@ void ProgramSetupTest::desktopIdNamesTheInstalledMenuEntry()
     QFile installedFiles(INSTALLED_FILES);
     QVERIFY(installedFiles.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList installed = QString::fromUtf8(installedFiles.readAll()).split(u'\n');
-    const QString entry = u"share/applications/"_s + QGuiApplication::desktopFileName() + u".desktop"_s;
+    const QString entry = u"share/applications/"_s + QGuiApplication::desktopFileName()
+                          + u".desktop"_s;
     QVERIFY2(installed.contains(entry), qPrintable(entry + u" is not installed"_s));
 }
 
@@ -160,8 +160,8 @@ void ProgramSetupTest::menusSpeakBulgarian()
     QStringList foreign{u"the menu did not open"_s};
     QTimer::singleShot(0, this, [&] {
         if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-            scrollBarEntries = std::ranges::count_if(menu->actions(),
-                                                     [](const QAction *a) { return !a->isSeparator(); });
+            scrollBarEntries = std::ranges::count_if(
+                menu->actions(), [](const QAction *a) { return !a->isSeparator(); });
             foreign = entriesNotInBulgarian(*menu);
             menu->close();
         }

@@ -19,12 +19,18 @@
 using namespace regions;
 
 namespace rounding {
-void PrintTo(const Case &c, std::ostream *os) { *os << '"' << c.text << '"'; }
+void PrintTo(const Case &c, std::ostream *os)
+{
+    *os << '"' << c.text << '"';
+}
 } // namespace rounding
 
 namespace {
 
-const Hotspot &hotspot(int i) { return Hotspots[static_cast<std::size_t>(i)]; }
+const Hotspot &hotspot(int i)
+{
+    return Hotspots[static_cast<std::size_t>(i)];
+}
 
 // --- Catalogue and message ------------------------------------------------------------
 
@@ -65,7 +71,7 @@ TEST_P(RegionMessageTest, JoinsNameAndDescriptionExactly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, RegionMessageTest, testing::Range(0, userview::RegionCount),
-    [](const auto &info) { return "Region" + std::to_string(info.param); });
+                         [](const auto &info) { return "Region" + std::to_string(info.param); });
 
 // The window composes the sentence from its own lists by the same rule: the pieces are
 // joined as they are, blanks and empty pieces included.
@@ -88,12 +94,14 @@ TEST(HotspotTable, EachRegionHasTheHotspotsItIsDrawnWith)
     std::map<int, int> count;
     for (const Hotspot &h : Hotspots)
         ++count[h.region];
+    // clang-format off
     const std::map<int, int> expected{
         {1, 7}, {21, 6}, {15, 5},
         {7, 4}, {12, 4}, {16, 4}, {19, 4}, {24, 4},
         {0, 3}, {3, 3}, {8, 3}, {18, 3}, {20, 3}, {25, 3}, {26, 3},
         {4, 2}, {9, 2}, {11, 2}, {13, 2}, {17, 2}, {22, 2}, {23, 2},
         {2, 1}, {5, 1}, {6, 1}, {10, 1}, {14, 1}};
+    // clang-format on
     EXPECT_EQ(count, expected);
 }
 
@@ -115,7 +123,7 @@ TEST(HotspotTable, RectanglesSitOnTheGridInsideTheImage)
         right = std::max(right, r.left + r.width);
         bottom = std::max(bottom, r.top + r.height);
     }
-    EXPECT_EQ(right, 497); // hotspots 21 and 23 end three columns short of the edge
+    EXPECT_EQ(right, 497);          // hotspots 21 and 23 end three columns short of the edge
     EXPECT_EQ(bottom, ImageHeight); // hotspot 51 reaches the bottom row
     EXPECT_EQ(hotspot(51).rect.top + hotspot(51).rect.height, ImageHeight);
 }
@@ -140,9 +148,7 @@ TEST(HotspotTable, OnlyThreeOverlapsBetweenRegionsAreWiderThanTheSharedStrip)
         }
     }
     const std::vector<Overlap> expected{
-        {4, 5, 208, 120, 17, 41},
-        {24, 26, 392, 96, 9, 9},
-        {24, 31, 392, 144, 49, 9}};
+        {4, 5, 208, 120, 17, 41}, {24, 26, 392, 96, 9, 9}, {24, 31, 392, 144, 49, 9}};
     EXPECT_EQ(found, expected);
 }
 
@@ -207,7 +213,10 @@ struct PointCase {
     std::optional<int> hotspot;
 };
 
-void PrintTo(const PointCase &c, std::ostream *os) { *os << c.what << " (" << c.x << ", " << c.y << ')'; }
+void PrintTo(const PointCase &c, std::ostream *os)
+{
+    *os << c.what << " (" << c.x << ", " << c.y << ')';
+}
 
 class HotspotAtTest : public testing::TestWithParam<PointCase> {};
 
@@ -216,27 +225,28 @@ TEST_P(HotspotAtTest, FindsTheOwnerByStackingOrder)
     EXPECT_EQ(HotspotAt(GetParam().x, GetParam().y), GetParam().hotspot) << GetParam().what;
 }
 
-INSTANTIATE_TEST_SUITE_P(HitTesting, HotspotAtTest, testing::Values(
-    PointCase{"LovechOverGabrovo", 215, 130, 4},
-    PointCase{"SharedBlockTopLeft", 208, 120, 4},
-    PointCase{"SharedBlockBottomRight", 224, 159, 4},
-    PointCase{"StaraZagoraOverTheBlocksBottomRow", 224, 160, 44},
-    PointCase{"GabrovoBesideTheSharedBlock", 225, 130, 5},
-    PointCase{"BurgasOverVarna", 410, 148, 31},
-    PointCase{"ShumenOverVarna", 395, 100, 26},
-    PointCase{"VarnaBesideShumen", 401, 100, 24},
-    PointCase{"MontanaOverVratsasColumn", 104, 60, 1},
-    PointCase{"VidinAlone", 64, 30, 0},
-    PointCase{"RightEdgeIsOutside", 65, 30, std::nullopt},
-    PointCase{"BottomRowOfTheImage", 230, 328, 51},
-    PointCase{"GreenMargin", 2, 2, std::nullopt},
-    PointCase{"UncoveredCorner", 499, 328, std::nullopt},
-    PointCase{"LeftOfTheImage", -1, 30, std::nullopt},
-    PointCase{"AboveTheImage", 30, -1, std::nullopt},
-    PointCase{"RightOfTheImage", ImageWidth, 30, std::nullopt},
-    PointCase{"BelowTheImage", 230, ImageHeight, std::nullopt},
-    PointCase{"FarAway", INT_MIN, INT_MAX, std::nullopt}),
-    [](const auto &info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(HitTesting, HotspotAtTest,
+                         testing::Values(PointCase{"LovechOverGabrovo", 215, 130, 4},
+                                         PointCase{"SharedBlockTopLeft", 208, 120, 4},
+                                         PointCase{"SharedBlockBottomRight", 224, 159, 4},
+                                         PointCase{"StaraZagoraOverTheBlocksBottomRow", 224, 160,
+                                                   44},
+                                         PointCase{"GabrovoBesideTheSharedBlock", 225, 130, 5},
+                                         PointCase{"BurgasOverVarna", 410, 148, 31},
+                                         PointCase{"ShumenOverVarna", 395, 100, 26},
+                                         PointCase{"VarnaBesideShumen", 401, 100, 24},
+                                         PointCase{"MontanaOverVratsasColumn", 104, 60, 1},
+                                         PointCase{"VidinAlone", 64, 30, 0},
+                                         PointCase{"RightEdgeIsOutside", 65, 30, std::nullopt},
+                                         PointCase{"BottomRowOfTheImage", 230, 328, 51},
+                                         PointCase{"GreenMargin", 2, 2, std::nullopt},
+                                         PointCase{"UncoveredCorner", 499, 328, std::nullopt},
+                                         PointCase{"LeftOfTheImage", -1, 30, std::nullopt},
+                                         PointCase{"AboveTheImage", 30, -1, std::nullopt},
+                                         PointCase{"RightOfTheImage", ImageWidth, 30, std::nullopt},
+                                         PointCase{"BelowTheImage", 230, ImageHeight, std::nullopt},
+                                         PointCase{"FarAway", INT_MIN, INT_MAX, std::nullopt}),
+                         [](const auto &info) { return std::string(info.param.what); });
 
 // --- Reading a region number ----------------------------------------------------------
 
@@ -244,10 +254,11 @@ class RoundedWholeNumberTest : public testing::TestWithParam<rounding::Case> {};
 
 TEST_P(RoundedWholeNumberTest, RoundsHalvesToEvenWithinSixteenBits)
 {
-    EXPECT_EQ(RoundedWholeNumber(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
+    EXPECT_EQ(RoundedWholeNumber(GetParam().text), GetParam().value)
+        << '"' << GetParam().text << '"';
 }
 
 INSTANTIATE_TEST_SUITE_P(Conversion, RoundedWholeNumberTest, testing::ValuesIn(rounding::Cases),
-    [](const auto &info) { return "Text" + std::to_string(info.index); });
+                         [](const auto &info) { return "Text" + std::to_string(info.index); });
 
 } // namespace

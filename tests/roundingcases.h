@@ -20,6 +20,7 @@ struct Case {
 
 inline constexpr std::optional<std::int16_t> None;
 
+// clang-format off
 inline const std::array Cases{
     Case{"0", 0}, Case{"26", 26}, Case{"07", 7}, Case{"0021", 21, "leading zeros"},
     Case{"-0", 0}, Case{"-1", -1}, Case{"-4", -4}, Case{"27", 27}, Case{"100", 100},
@@ -53,5 +54,6 @@ inline const std::array Cases{
     Case{".", None}, Case{"1e", None}, Case{"2 6", None},
     Case{"nan", None}, Case{"inf", None}, Case{"-inf", None},
 };
+// clang-format on
 
 } // namespace rounding

@@ -42,7 +42,8 @@ double luminance(QRgb colour)
         const double c = value / 255.0;
         return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * channel(qRed(colour)) + 0.7152 * channel(qGreen(colour)) + 0.0722 * channel(qBlue(colour));
+    return 0.2126 * channel(qRed(colour)) + 0.7152 * channel(qGreen(colour))
+           + 0.0722 * channel(qBlue(colour));
 }
 
 double contrast(QRgb a, QRgb b)
@@ -59,7 +60,8 @@ QRgb commonestColour(const QImage &picture)
         for (int x = 0; x < picture.width(); ++x)
             ++counts[picture.pixel(x, y)];
     return std::max_element(counts.begin(), counts.end(),
-                            [](const auto &a, const auto &b) { return a.second < b.second; })->first;
+                            [](const auto &a, const auto &b) { return a.second < b.second; })
+        ->first;
 }
 
 // The contrast of the text drawn in the picture: that of the pixel that stands out most
@@ -76,8 +78,7 @@ double textContrast(const QImage &picture)
 
 } // namespace
 
-class DarkThemeTest : public QObject
-{
+class DarkThemeTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -99,14 +100,17 @@ private:
 void DarkThemeTest::initTestCase()
 {
     const QString theme = qEnvironmentVariable("DARK_THEME");
-    QVERIFY2(theme == "palette"_L1 || theme == "desktop"_L1, "DARK_THEME must be palette or desktop");
+    QVERIFY2(theme == "palette"_L1 || theme == "desktop"_L1,
+             "DARK_THEME must be palette or desktop");
     if (theme == "palette"_L1)
         QApplication::setPalette(darkPalette());
     // Whichever way it came, the toolkit's colours are dark ones with light text, or this
     // test would show nothing.
     const QPalette palette = QApplication::palette();
-    QVERIFY2(palette.color(QPalette::Window).lightness() < 100, "the theme's window colour is not dark");
-    QVERIFY2(palette.color(QPalette::ButtonText).lightness() > 200, "the theme's button text is not light");
+    QVERIFY2(palette.color(QPalette::Window).lightness() < 100,
+             "the theme's window colour is not dark");
+    QVERIFY2(palette.color(QPalette::ButtonText).lightness() > 200,
+             "the theme's button text is not light");
 
     form = std::make_unique<MapForm>();
     form->show();

@@ -21,6 +21,7 @@ struct Region {
 inline constexpr int RegionCount = 27;
 
 // By region number.
+// clang-format off
 inline constexpr std::array<Region, RegionCount> Regions{{
     {"Благоевград", "Област Благоевград е с площ 6449.5 кв.км тя е трета по големина в България"}, // 0
     {"Бургас", "Област Бургас е с площ 7748.1 кв.км. втората по големина в България"}, // 1
@@ -50,6 +51,7 @@ inline constexpr std::array<Region, RegionCount> Regions{{
     {"Шумен", "Област Шумен е с площ 3390.2 кв.км. "}, // 25
     {"Ямбол", "Област Ямбол е с площ 3335.5 кв.км."}, // 26
 }};
+// clang-format on
 
 // Left, top, width and height in pixels of the map image; the right and bottom edges are
 // outside.
@@ -73,6 +75,7 @@ struct Hotspot {
 inline constexpr int HotspotCount = 78;
 
 // By hotspot index, the index of Label2.
+// clang-format off
 inline constexpr std::array<Hotspot, HotspotCount> Hotspots{{
     {{  8,   8,  57,  41},  4}, //  0 Видин
     {{ 56,  48,  49,  73}, 11}, //  1 Монтана
@@ -153,6 +156,7 @@ inline constexpr std::array<Hotspot, HotspotCount> Hotspots{{
     {{ 48, 136,  97,  33}, 21}, // 76 София
     {{ 48, 120,  57,  17}, 21}, // 77 София
 }};
+// clang-format on
 
 inline constexpr int MapWidth = 500;
 inline constexpr int MapHeight = 329;

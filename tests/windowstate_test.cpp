@@ -21,8 +21,7 @@ using Ask = std::function<void(MapForm &)>;
 
 Q_DECLARE_METATYPE(Ask)
 
-class WindowStateTest : public QObject
-{
+class WindowStateTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -38,9 +37,8 @@ void WindowStateTest::refusedStatesLeaveTheWindowAsItWas_data()
     QTest::newRow("full screen") << Ask([](MapForm &form) { form.showFullScreen(); });
     QTest::newRow("maximised") << Ask([](MapForm &form) { form.showMaximized(); });
     // Through the native window, as the toolkit's Wayland frame does from its buttons.
-    QTest::newRow("maximised by the frame") << Ask([](MapForm &form) {
-        form.windowHandle()->setWindowStates(Qt::WindowMaximized);
-    });
+    QTest::newRow("maximised by the frame")
+        << Ask([](MapForm &form) { form.windowHandle()->setWindowStates(Qt::WindowMaximized); });
     QTest::newRow("full screen and maximised on the native window") << Ask([](MapForm &form) {
         form.windowHandle()->setWindowStates(Qt::WindowFullScreen | Qt::WindowMaximized);
     });

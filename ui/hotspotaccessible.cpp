@@ -8,8 +8,7 @@
 
 namespace {
 
-class HotspotAccessible : public QAccessibleWidget
-{
+class HotspotAccessible : public QAccessibleWidget {
 public:
     explicit HotspotAccessible(MapHotspot *hotspot)
         : QAccessibleWidget(hotspot, QAccessible::Button)

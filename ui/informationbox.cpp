@@ -6,8 +6,7 @@
 
 #include <QInputMethodEvent>
 
-InformationBox::InformationBox(QWidget *parent)
-    : QPlainTextEdit(parent)
+InformationBox::InformationBox(QWidget *parent) : QPlainTextEdit(parent)
 {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

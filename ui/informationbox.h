@@ -7,8 +7,7 @@
 
 #include <QPlainTextEdit>
 
-class InformationBox : public QPlainTextEdit
-{
+class InformationBox : public QPlainTextEdit {
     Q_OBJECT
 
 public:

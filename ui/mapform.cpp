@@ -72,9 +72,8 @@ constexpr Qt::WindowFlags FrameFlags = Qt::Window | Qt::CustomizeWindowHint | Qt
 } // namespace
 
 MapForm::MapForm(const QStringList &hotspotRegions, QWidget *parent)
-    : QWidget(parent, FrameFlags),
-      List1{hotspotRegions, regionTexts(&regions::Region::name),
-            regionTexts(&regions::Region::description)}
+    : QWidget(parent, FrameFlags), List1{hotspotRegions, regionTexts(&regions::Region::name),
+                                         regionTexts(&regions::Region::description)}
 {
     setWindowTitle(windowlook::Title.toString());
     setWindowIcon(programIcon());
@@ -105,8 +104,8 @@ MapForm::MapForm(const QStringList &hotspotRegions, QWidget *parent)
     Picture1->setAccessibleName(Label1->text());
     Picture1->setPixmap(map);
     const int border = Picture1->frameWidth();
-    Picture1->setGeometry(QRect(QPoint(8, 24), map.deviceIndependentSize().toSize()
-                                                    + QSize(2 * border, 2 * border)));
+    Picture1->setGeometry(
+        QRect(QPoint(8, 24), map.deviceIndependentSize().toSize() + QSize(2 * border, 2 * border)));
     // Second in the tab order, after the box; Label1 and the hotspots take no focus.
     Picture1->setFocusPolicy(Qt::StrongFocus);
 
@@ -115,8 +114,8 @@ MapForm::MapForm(const QStringList &hotspotRegions, QWidget *parent)
     // The bottom of the stack first, as with the controls above.
     for (const int i : regions::StackingOrder | std::views::reverse) {
         const regions::Hotspot &hotspot = regions::Hotspots[static_cast<std::size_t>(i)];
-        MapHotspot *label = Label2[static_cast<std::size_t>(i)] =
-            new MapHotspot(fromUtf8(regions::HotspotToolTip(i)), Picture1);
+        MapHotspot *label = Label2[static_cast<std::size_t>(i)] = new MapHotspot(
+            fromUtf8(regions::HotspotToolTip(i)), Picture1);
         label->setObjectName(u"Label2(%1)"_s.arg(i));
         // Children of a framed control are placed from its outer edge.
         label->setGeometry(border + hotspot.rect.left, border + hotspot.rect.top,

@@ -16,8 +16,7 @@ class InformationBox;
 class MapHotspot;
 class MapPicture;
 
-class MapForm : public QWidget
-{
+class MapForm : public QWidget {
     Q_OBJECT
 
 public:

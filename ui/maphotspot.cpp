@@ -4,8 +4,7 @@
 
 #include <QMouseEvent>
 
-MapHotspot::MapHotspot(const QString &toolTip, QWidget *parent)
-    : QWidget(parent)
+MapHotspot::MapHotspot(const QString &toolTip, QWidget *parent) : QWidget(parent)
 {
     // No background, text or border of its own: only the map under it is seen.
     // The toolkit shows the tool-tip of the topmost hotspot under the pointer.

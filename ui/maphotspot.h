@@ -6,8 +6,7 @@
 
 #include <QWidget>
 
-class MapHotspot : public QWidget
-{
+class MapHotspot : public QWidget {
     Q_OBJECT
 
 public:

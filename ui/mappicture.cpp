@@ -4,8 +4,7 @@
 
 #include "sunkenborder.h"
 
-MapPicture::MapPicture(QWidget *parent)
-    : QLabel(parent)
+MapPicture::MapPicture(QWidget *parent) : QLabel(parent)
 {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);

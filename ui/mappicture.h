@@ -5,8 +5,7 @@
 
 #include <QLabel>
 
-class MapPicture : public QLabel
-{
+class MapPicture : public QLabel {
     Q_OBJECT
 
 public:

@@ -18,8 +18,7 @@ constexpr Qt::WindowStates Refused = Qt::WindowFullScreen | Qt::WindowMaximized;
 // the normal state again brings the window back to its place and size, and the frame's
 // button back to "maximise". Minimising stays possible: the taskbar or a keystroke may
 // hide the window.
-class NormalStateWatch : public QObject
-{
+class NormalStateWatch : public QObject {
 public:
     explicit NormalStateWatch(QWidget *window) : QObject(window), window(window) {}
 

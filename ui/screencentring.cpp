@@ -19,8 +19,7 @@ QPoint centredFramePosition(const QWidget *window)
 // The window manager frames a window only once it is shown; until then the frame's size
 // is unknown and the window is centred as if it had none. The first move that comes with
 // the frame centres it once more, frame included, and ends the watch.
-class FrameWatch : public QObject
-{
+class FrameWatch : public QObject {
 public:
     using QObject::QObject;
 

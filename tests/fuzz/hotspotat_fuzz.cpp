@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // Mostly points on and around the picture, where the answers differ; sometimes any int.
     const bool anywhere = input.ConsumeBool();
     auto coordinate = [&](int extent) {
-        return anywhere ? input.ConsumeIntegral<int>() : input.ConsumeIntegralInRange(-16, extent + 16);
+        return anywhere ? input.ConsumeIntegral<int>()
+                        : input.ConsumeIntegralInRange(-16, extent + 16);
     };
     const int x = coordinate(regions::ImageWidth);
     const int y = coordinate(regions::ImageHeight);
@@ -50,8 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (owner && hotspot == *owner)
             break;
         if (contains(hotspot, x, y))
-            fail(x, y, owner ? "names a hotspot under one that contains the point"
-                             : "names none, but a hotspot contains the point");
+            fail(x, y,
+                 owner ? "names a hotspot under one that contains the point"
+                       : "names none, but a hotspot contains the point");
     }
     return 0;
 }

@@ -6,8 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,7 +23,10 @@ void fail(std::string_view text, const char *what)
     std::abort();
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // A second, plain reading of texts of the form [blanks][sign]digits[.digits][e[sign]d[d]][blanks]
 // with at most 36 digits: the value is digits × 10^-scale held exactly in 128 bits, rounded
@@ -32,7 +35,10 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 std::optional<std::optional<std::int16_t>> plainReading(std::string_view text)
 {
     std::size_t i = 0;
-    auto skipBlanks = [&] { while (i < text.size() && text[i] == ' ') ++i; };
+    auto skipBlanks = [&] {
+        while (i < text.size() && text[i] == ' ')
+            ++i;
+    };
     skipBlanks();
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
@@ -106,7 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::optional<std::int16_t> result = regions::RoundedWholeNumber(text);
 
     if (const auto expected = plainReading(text); expected && *expected != result)
-        fail(text, result ? "differs from the plain reading" : "is nothing, but the text is a number");
+        fail(text,
+             result ? "differs from the plain reading" : "is nothing, but the text is a number");
 
     // Blanks around the number do not matter.
     if (regions::RoundedWholeNumber(" " + text + " ") != result)

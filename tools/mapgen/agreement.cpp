@@ -19,7 +19,8 @@ Agreement MeasureAgreement(const std::vector<int> &shownRegion)
             const int region = regions::Hotspots[std::size_t(*hotspot)].region;
             const bool agrees = shownRegion[std::size_t(y) * regions::ImageWidth + x] == region;
             ++pixels, ++regionPixels[std::size_t(region)], ++hotspotPixels[std::size_t(*hotspot)];
-            right += agrees, regionRight[std::size_t(region)] += agrees, hotspotRight[std::size_t(*hotspot)] += agrees;
+            right += agrees, regionRight[std::size_t(region)] += agrees,
+                hotspotRight[std::size_t(*hotspot)] += agrees;
         }
     Agreement agreement;
     agreement.overall = double(right) / pixels;
@@ -27,8 +28,11 @@ Agreement MeasureAgreement(const std::vector<int> &shownRegion)
         agreement.region[r] = double(regionRight[r]) / std::max(regionPixels[r], 1);
     for (std::size_t h = 0; h < agreement.hotspot.size(); ++h)
         agreement.hotspot[h] = double(hotspotRight[h]) / std::max(hotspotPixels[h], 1);
-    agreement.worstRegion = int(std::min_element(agreement.region.begin(), agreement.region.end()) - agreement.region.begin());
-    agreement.worstHotspot = int(std::min_element(agreement.hotspot.begin(), agreement.hotspot.end()) - agreement.hotspot.begin());
+    agreement.worstRegion = int(std::min_element(agreement.region.begin(), agreement.region.end())
+                                - agreement.region.begin());
+    agreement.worstHotspot = int(
+        std::min_element(agreement.hotspot.begin(), agreement.hotspot.end())
+        - agreement.hotspot.begin());
     return agreement;
 }
 

@@ -14,7 +14,7 @@
 namespace mappicture {
 
 struct Agreement {
-    double overall = 0; // over all hotspot-owned pixels
+    double overall = 0;                                  // over all hotspot-owned pixels
     std::array<double, regions::RegionCount> region{};   // over the pixels its hotspots own
     std::array<double, regions::HotspotCount> hotspot{}; // over the pixels it owns
     int worstRegion = 0, worstHotspot = 0;

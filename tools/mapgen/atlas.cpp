@@ -21,11 +21,14 @@ constexpr float Far = std::numeric_limits<float>::max() / 4;
 
 // Squared Euclidean distance transform of one row or column, in place
 // (Felzenszwalb and Huttenlocher's lower envelope of parabolas).
-void squaredDistance1d(std::vector<float> &f, std::vector<float> &d, std::vector<int> &v, std::vector<float> &z)
+void squaredDistance1d(std::vector<float> &f, std::vector<float> &d, std::vector<int> &v,
+                       std::vector<float> &z)
 {
     const int n = static_cast<int>(f.size());
     const auto F = [&](int i) { return f[static_cast<std::size_t>(i)]; };
-    const auto crossing = [&](int q, int p) { return ((F(q) + float(q) * q) - (F(p) + float(p) * p)) / (2.0f * float(q - p)); };
+    const auto crossing = [&](int q, int p) {
+        return ((F(q) + float(q) * q) - (F(p) + float(p) * p)) / (2.0f * float(q - p));
+    };
     const float infinity = std::numeric_limits<float>::infinity();
     std::size_t k = 0;
     v[0] = 0;
@@ -58,7 +61,8 @@ std::vector<float> distanceTo(int width, int height, const std::vector<bool> &in
     for (std::size_t i = 0; i < inside.size(); ++i)
         grid[i] = inside[i] ? 0.0f : Far;
     const int longest = std::max(width, height);
-    std::vector<float> line(static_cast<std::size_t>(longest)), scratch(line.size()), z(line.size() + 1);
+    std::vector<float> line(static_cast<std::size_t>(longest)), scratch(line.size()),
+        z(line.size() + 1);
     std::vector<int> v(line.size());
     const auto pass = [&](int lines, int length, auto index) {
         line.resize(static_cast<std::size_t>(length));
@@ -71,8 +75,12 @@ std::vector<float> distanceTo(int width, int height, const std::vector<bool> &in
                 grid[index(a, b)] = line[static_cast<std::size_t>(b)];
         }
     };
-    pass(height, width, [&](int row, int col) { return static_cast<std::size_t>(row) * std::size_t(width) + std::size_t(col); });
-    pass(width, height, [&](int col, int row) { return static_cast<std::size_t>(row) * std::size_t(width) + std::size_t(col); });
+    pass(height, width, [&](int row, int col) {
+        return static_cast<std::size_t>(row) * std::size_t(width) + std::size_t(col);
+    });
+    pass(width, height, [&](int col, int row) {
+        return static_cast<std::size_t>(row) * std::size_t(width) + std::size_t(col);
+    });
     for (float &d : grid)
         d = std::sqrt(d);
     return grid;
@@ -113,8 +121,8 @@ Atlas::Atlas(const std::vector<Area> &provinces)
         const QRgb *line = reinterpret_cast<const QRgb *>(raster.constScanLine(row));
         for (int col = 0; col < width_; ++col) {
             const int grey = qRed(line[col]);
-            region_[static_cast<std::size_t>(row) * std::size_t(width_) + std::size_t(col)]
-                = static_cast<signed char>(grey < regions::RegionCount ? grey : -1);
+            region_[static_cast<std::size_t>(row) * std::size_t(width_) + std::size_t(col)] =
+                static_cast<signed char>(grey < regions::RegionCount ? grey : -1);
         }
     }
 
@@ -124,7 +132,8 @@ Atlas::Atlas(const std::vector<Area> &provinces)
         long cells = 0;
         for (int row = 0; row < height_; ++row)
             for (int col = 0; col < width_; ++col)
-                if (region_[static_cast<std::size_t>(row) * std::size_t(width_) + std::size_t(col)] == r) {
+                if (region_[static_cast<std::size_t>(row) * std::size_t(width_) + std::size_t(col)]
+                    == r) {
                     left = std::min(left, col), right = std::max(right, col);
                     top = std::min(top, row), bottom = std::max(bottom, row);
                     ++cells;
@@ -140,15 +149,20 @@ Atlas::Atlas(const std::vector<Area> &provinces)
         std::vector<bool> inside(static_cast<std::size_t>(field.width) * std::size_t(field.height));
         for (int row = 0; row < field.height; ++row)
             for (int col = 0; col < field.width; ++col)
-                inside[static_cast<std::size_t>(row) * std::size_t(field.width) + std::size_t(col)]
-                    = region_[static_cast<std::size_t>(row + field.top) * std::size_t(width_) + std::size_t(col + field.left)] == r;
+                inside[static_cast<std::size_t>(row) * std::size_t(field.width)
+                       + std::size_t(col)] =
+                    region_[static_cast<std::size_t>(row + field.top) * std::size_t(width_)
+                            + std::size_t(col + field.left)]
+                    == r;
         const std::vector<float> outsideDistance = distanceTo(field.width, field.height, inside);
         inside.flip();
         const std::vector<float> insideDistance = distanceTo(field.width, field.height, inside);
         field.km.resize(inside.size());
         // Cell centres lie half a cell from the boundary on either side.
         for (std::size_t i = 0; i < inside.size(); ++i)
-            field.km[i] = float(CellKm) * (outsideDistance[i] > 0 ? outsideDistance[i] - 0.5f : 0.5f - insideDistance[i]);
+            field.km[i] = float(CellKm)
+                          * (outsideDistance[i] > 0 ? outsideDistance[i] - 0.5f
+                                                    : 0.5f - insideDistance[i]);
     }
 }
 
@@ -160,7 +174,8 @@ Eigen::Vector2d Atlas::toCell(const Eigen::Vector2d &q) const
 int Atlas::regionAt(const Eigen::Vector2d &q) const
 {
     const Eigen::Vector2d cell = toCell(q);
-    const int col = static_cast<int>(std::lround(cell.x())), row = static_cast<int>(std::lround(cell.y()));
+    const int col = static_cast<int>(std::lround(cell.x())),
+              row = static_cast<int>(std::lround(cell.y()));
     if (col < 0 || row < 0 || col >= width_ || row >= height_)
         return -1;
     return region_[static_cast<std::size_t>(row) * std::size_t(width_) + std::size_t(col)];
@@ -177,9 +192,11 @@ double Atlas::signedDistance(int region, const Eigen::Vector2d &q, Eigen::Vector
     const int col = static_cast<int>(clamped.x()), row = static_cast<int>(clamped.y());
     const double tx = clamped.x() - col, ty = clamped.y() - row;
     const auto at = [&](int c, int r) {
-        return double(field.km[static_cast<std::size_t>(r) * std::size_t(field.width) + std::size_t(c)]);
+        return double(
+            field.km[static_cast<std::size_t>(r) * std::size_t(field.width) + std::size_t(c)]);
     };
-    const double d00 = at(col, row), d10 = at(col + 1, row), d01 = at(col, row + 1), d11 = at(col + 1, row + 1);
+    const double d00 = at(col, row), d10 = at(col + 1, row), d01 = at(col, row + 1),
+                 d11 = at(col + 1, row + 1);
     const double d = (1 - ty) * ((1 - tx) * d00 + tx * d10) + ty * ((1 - tx) * d01 + tx * d11);
     // Per cell step along the raster (x east, rows southward), turned into per kilometre.
     const double dCol = (1 - ty) * (d10 - d00) + ty * (d11 - d01);
@@ -193,16 +210,22 @@ double Atlas::signedDistance(int region, const Eigen::Vector2d &q, Eigen::Vector
     return d;
 }
 
-double Atlas::landArea() const { return std::accumulate(areas_.begin(), areas_.end(), 0.0); }
+double Atlas::landArea() const
+{
+    return std::accumulate(areas_.begin(), areas_.end(), 0.0);
+}
 
 std::vector<Atlas::Sample> Atlas::landSamples(int step) const
 {
     std::vector<Sample> samples;
     for (int row = step / 2; row < height_; row += step)
         for (int col = step / 2; col < width_; col += step) {
-            const int r = region_[static_cast<std::size_t>(row) * std::size_t(width_) + std::size_t(col)];
+            const int r =
+                region_[static_cast<std::size_t>(row) * std::size_t(width_) + std::size_t(col)];
             if (r >= 0)
-                samples.push_back({{bounds_.left() + (col + 0.5) * CellKm, bounds_.bottom() - (row + 0.5) * CellKm}, r});
+                samples.push_back({{bounds_.left() + (col + 0.5) * CellKm,
+                                    bounds_.bottom() - (row + 0.5) * CellKm},
+                                   r});
         }
     return samples;
 }

@@ -38,8 +38,13 @@ std::vector<int> ClassifyPixels(const QImage &picture)
 {
     const QImage image = picture.convertToFormat(QImage::Format_RGB32);
     const int width = regions::ImageWidth, height = regions::ImageHeight;
-    const auto index = [&](int x, int y) { return std::size_t(y) * std::size_t(width) + std::size_t(x); };
-    const auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < std::min(width, image.width()) && y < std::min(height, image.height()); };
+    const auto index = [&](int x, int y) {
+        return std::size_t(y) * std::size_t(width) + std::size_t(x);
+    };
+    const auto inside = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < std::min(width, image.width())
+               && y < std::min(height, image.height());
+    };
 
     // A pixel is clearly a fill when its eight neighbours share its colour: the soft edge of
     // a line or a letter may look like another fill, but never three pixels wide.
@@ -54,7 +59,8 @@ std::vector<int> ClassifyPixels(const QImage &picture)
             bool clear = true;
             for (int dy = -1; dy <= 1 && clear; ++dy)
                 for (int dx = -1; dx <= 1 && clear; ++dx)
-                    clear = squaredDistance(image.pixel(x + dx, y + dy), colour) <= ClearDistance * ClearDistance;
+                    clear = squaredDistance(image.pixel(x + dx, y + dy), colour)
+                            <= ClearDistance * ClearDistance;
             if (!clear)
                 continue;
             int best = -1, bestDistance = ClearDistance * ClearDistance + 1;
@@ -66,7 +72,8 @@ std::vector<int> ClassifyPixels(const QImage &picture)
                 fills.emplace_back();
             }
             Fill &fill = fills[std::size_t(best)];
-            fill.r += qRed(colour), fill.g += qGreen(colour), fill.b += qBlue(colour), ++fill.pixels;
+            fill.r += qRed(colour), fill.g += qGreen(colour), fill.b += qBlue(colour),
+                ++fill.pixels;
             fillOf[index(x, y)] = best;
         }
 
@@ -78,7 +85,8 @@ std::vector<int> ClassifyPixels(const QImage &picture)
         for (int x = 0; x < width; ++x)
             if (const int f = fillOf[index(x, y)]; f >= 0)
                 if (const std::optional<int> hotspot = regions::HotspotAt(x, y))
-                    ++common[std::size_t(f)][std::size_t(regions::Hotspots[std::size_t(*hotspot)].region)];
+                    ++common[std::size_t(f)]
+                            [std::size_t(regions::Hotspots[std::size_t(*hotspot)].region)];
     std::vector<int> regionOf(fills.size(), NoRegion);
     std::array<bool, regions::RegionCount> named{};
     for (;;) {
@@ -106,7 +114,8 @@ std::vector<int> ClassifyPixels(const QImage &picture)
         const int f = fillOf[i];
         if (f < 0 || fills[std::size_t(f)].pixels < MinFillPixels)
             continue;
-        const bool isBackground = squaredDistance(fills[std::size_t(f)].mean(), background) <= ClearDistance * ClearDistance;
+        const bool isBackground = squaredDistance(fills[std::size_t(f)].mean(), background)
+                                  <= ClearDistance * ClearDistance;
         if (isBackground || regionOf[std::size_t(f)] != NoRegion)
             seed[i] = regionOf[std::size_t(f)];
     }
@@ -121,7 +130,8 @@ std::vector<int> ClassifyPixels(const QImage &picture)
                 for (int dy = -r; dy <= r; ++dy)
                     for (int dx = -r; dx <= r; dx += (dy == -r || dy == r) ? 1 : 2 * r) {
                         const int nx = x + dx, ny = y + dy;
-                        if (nx < 0 || ny < 0 || nx >= width || ny >= height || seed[index(nx, ny)] == Unknown)
+                        if (nx < 0 || ny < 0 || nx >= width || ny >= height
+                            || seed[index(nx, ny)] == Unknown)
                             continue;
                         if (const int d = dx * dx + dy * dy; d < bestDistance)
                             best = seed[index(nx, ny)], bestDistance = d;

@@ -22,14 +22,22 @@ Lab ToLab(Rgb colour)
     const double x = (0.4124564 * r + 0.3575761 * g + 0.1804375 * b) / 0.95047;
     const double y = 0.2126729 * r + 0.7151522 * g + 0.0721750 * b;
     const double z = (0.0193339 * r + 0.1191920 * g + 0.9503041 * b) / 1.08883;
-    const auto f = [](double t) { return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116; };
+    const auto f = [](double t) {
+        return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116;
+    };
     return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
 }
 
 namespace {
 
-double degrees(double radians) { return radians * 180 / std::numbers::pi; }
-double radians(double degrees) { return degrees * std::numbers::pi / 180; }
+double degrees(double radians)
+{
+    return radians * 180 / std::numbers::pi;
+}
+double radians(double degrees)
+{
+    return degrees * std::numbers::pi / 180;
+}
 
 } // namespace
 
@@ -67,14 +75,16 @@ double Ciede2000(Lab p, Lab q)
             meanH = h1 + h2 < 360 ? (h1 + h2 + 360) / 2 : (h1 + h2 - 360) / 2;
     }
     const double t = 1 - 0.17 * std::cos(radians(meanH - 30)) + 0.24 * std::cos(radians(2 * meanH))
-                     + 0.32 * std::cos(radians(3 * meanH + 6)) - 0.20 * std::cos(radians(4 * meanH - 63));
+                     + 0.32 * std::cos(radians(3 * meanH + 6))
+                     - 0.20 * std::cos(radians(4 * meanH - 63));
     const double rotation = 30 * std::exp(-std::pow((meanH - 275) / 25, 2));
     const double meanC7 = std::pow(meanC, 7);
     const double rc = 2 * std::sqrt(meanC7 / (meanC7 + std::pow(25.0, 7)));
     const double sl = 1 + 0.015 * std::pow(meanL - 50, 2) / std::sqrt(20 + std::pow(meanL - 50, 2));
     const double sc = 1 + 0.045 * meanC, sh = 1 + 0.015 * meanC * t;
     const double rt = -std::sin(radians(2 * rotation)) * rc;
-    return std::sqrt(std::pow(dL / sl, 2) + std::pow(dC / sc, 2) + std::pow(dH / sh, 2) + rt * (dC / sc) * (dH / sh));
+    return std::sqrt(std::pow(dL / sl, 2) + std::pow(dC / sc, 2) + std::pow(dH / sh, 2)
+                     + rt * (dC / sc) * (dH / sh));
 }
 
 } // namespace mappicture

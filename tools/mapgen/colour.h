@@ -15,6 +15,9 @@ struct Lab {
 Lab ToLab(Rgb colour);
 
 double Ciede2000(Lab first, Lab second);
-inline double Ciede2000(Rgb first, Rgb second) { return Ciede2000(ToLab(first), ToLab(second)); }
+inline double Ciede2000(Rgb first, Rgb second)
+{
+    return Ciede2000(ToLab(first), ToLab(second));
+}
 
 } // namespace mappicture

@@ -31,7 +31,8 @@ Honesty MeasureHonesty(const Warp &warp, const PlainFit &plain, const Atlas &atl
                 continue;
             area[std::size_t(region)] += Step * Step;
             // The map is the warp's inverse: its stretches are the singular values' inverses.
-            const Eigen::Vector2d singular = Eigen::JacobiSVD<Eigen::Matrix2d>(relative).singularValues();
+            const Eigen::Vector2d singular =
+                Eigen::JacobiSVD<Eigen::Matrix2d>(relative).singularValues();
             h.minScale = std::min(h.minScale, 1 / std::sqrt(det));
             h.maxScale = std::max(h.maxScale, 1 / std::sqrt(det));
             h.maxAnisotropy = std::max(h.maxAnisotropy, singular[0] / singular[1]);
@@ -59,11 +60,13 @@ LimitUse UseOfLimits(const Honesty &h, double straightRunGain, const HonestLimit
 {
     LimitUse use;
     // Scale and anisotropy by their logarithms: a fold of 1/2 is as far from 1 as one of 2.
-    use.scale = std::max(std::log(h.maxScale) / std::log(limits.maxScale), std::log(h.minScale) / std::log(limits.minScale));
+    use.scale = std::max(std::log(h.maxScale) / std::log(limits.maxScale),
+                         std::log(h.minScale) / std::log(limits.minScale));
     use.anisotropy = std::log(h.maxAnisotropy) / std::log(limits.maxAnisotropy);
     use.share = h.worstShareError / limits.maxShareError;
     use.straightRuns = std::max(straightRunGain, 0.0) / limits.maxStraightRunGain;
-    use.sizeOrderKept = h.share[21] > h.share[1] && h.share[1] > h.share[0]; // София > Бургас > Благоевград
+    use.sizeOrderKept = h.share[21] > h.share[1]
+                        && h.share[1] > h.share[0]; // София > Бургас > Благоевград
     use.folds = h.folds;
     return use;
 }

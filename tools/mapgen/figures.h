@@ -12,11 +12,11 @@
 namespace mapgen {
 
 struct Honesty {
-    bool folds = false;          // anywhere in the picture
+    bool folds = false;                // anywhere in the picture
     double minScale = 0, maxScale = 0; // the map's local scale over the plain fit's, on the land
-    double maxAnisotropy = 0;    // ratio of the largest to the smallest stretch, on the land
+    double maxAnisotropy = 0;          // ratio of the largest to the smallest stretch, on the land
     std::array<double, regions::RegionCount> share{}, trueShare{}; // of the land's area
-    double worstShareError = 0;  // relative
+    double worstShareError = 0;                                    // relative
     int worstShareRegion = 0;
 };
 

@@ -56,8 +56,14 @@ PixelTerm pixelTerm(const Atlas &atlas, const OwnedPixel &pixel, const Eigen::Ve
     return {excess, gradient};
 }
 
-double robustCost(double e, double reach) { return 0.5 * reach * reach * std::log1p(e * e / (reach * reach)); }
-double robustWeight(double e, double reach) { return 1 / (1 + e * e / (reach * reach)); }
+double robustCost(double e, double reach)
+{
+    return 0.5 * reach * reach * std::log1p(e * e / (reach * reach));
+}
+double robustWeight(double e, double reach)
+{
+    return 1 / (1 + e * e / (reach * reach));
+}
 
 // Levenberg–Marquardt on a problem that gives its cost and its Gauss–Newton normal
 // equations at any parameter vector; the damping follows Nielsen's rule.
@@ -111,10 +117,12 @@ struct PlainProblem {
     {
         double sum = 0;
         for (const OwnedPixel &pixel : pixels)
-            sum += pixel.weight * robustCost(pixelTerm(atlas, pixel, map(t, pixel.centre)).excess, reach);
+            sum += pixel.weight
+                   * robustCost(pixelTerm(atlas, pixel, map(t, pixel.centre)).excess, reach);
         return sum;
     }
-    double linearise(const Eigen::VectorXd &t, Eigen::MatrixXd &hessian, Eigen::VectorXd &gradient) const
+    double linearise(const Eigen::VectorXd &t, Eigen::MatrixXd &hessian,
+                     Eigen::VectorXd &gradient) const
     {
         hessian = Eigen::MatrixXd::Zero(3, 3);
         gradient = Eigen::VectorXd::Zero(3);
@@ -124,7 +132,8 @@ struct PlainProblem {
             if (term.excess <= 0)
                 continue;
             sum += pixel.weight * robustCost(term.excess, reach);
-            const Eigen::Vector3d row(term.gradient.x() * pixel.centre.x() - term.gradient.y() * pixel.centre.y(),
+            const Eigen::Vector3d row(term.gradient.x() * pixel.centre.x()
+                                          - term.gradient.y() * pixel.centre.y(),
                                       term.gradient.x(), term.gradient.y());
             const double w = pixel.weight * robustWeight(term.excess, reach);
             hessian += w * row * row.transpose();
@@ -146,9 +155,10 @@ struct LandSample {
 
 class BentProblem {
 public:
-    BentProblem(const PlainFit &plain, const Atlas &atlas, const std::vector<OwnedPixel> &pixels, Warp &warp,
-                const BendLimits &limits)
-        : atlas_(atlas), pixels_(pixels), warp_(warp), limits_(limits), kmPerPixel_(plain.kmPerPixel)
+    BentProblem(const PlainFit &plain, const Atlas &atlas, const std::vector<OwnedPixel> &pixels,
+                Warp &warp, const BendLimits &limits)
+        : atlas_(atlas), pixels_(pixels), warp_(warp), limits_(limits),
+          kmPerPixel_(plain.kmPerPixel)
     {
         for (const OwnedPixel &pixel : pixels)
             pixelInfluence_.push_back(warp.influence(pixel.centre));
@@ -174,7 +184,8 @@ public:
         std::array<int, regions::HotspotCount> owned{}, shown{};
         for (const OwnedPixel &pixel : pixels_) {
             ++owned[std::size_t(pixel.hotspot)];
-            shown[std::size_t(pixel.hotspot)] += atlas_.regionAt(warp_(pixel.centre)) == pixel.region;
+            shown[std::size_t(pixel.hotspot)] += atlas_.regionAt(warp_(pixel.centre))
+                                                 == pixel.region;
         }
         for (OwnedPixel &pixel : pixels_) {
             const std::size_t h = std::size_t(pixel.hotspot);
@@ -184,7 +195,8 @@ public:
     }
 
     double cost(const Eigen::VectorXd &theta) { return evaluate(theta, nullptr, nullptr); }
-    double linearise(const Eigen::VectorXd &theta, Eigen::MatrixXd &hessian, Eigen::VectorXd &gradient)
+    double linearise(const Eigen::VectorXd &theta, Eigen::MatrixXd &hessian,
+                     Eigen::VectorXd &gradient)
     {
         return evaluate(theta, &hessian, &gradient);
     }
@@ -200,7 +212,8 @@ private:
     static constexpr int LandStep = 4;  // raster cells between land samples
     static constexpr double ShapeWeight = 2e5;
     static constexpr double ShareWeight = 2e6;
-    static constexpr double LandSampleArea = LandStep * LandStep * Atlas::CellKm * Atlas::CellKm; // km²
+    static constexpr double LandSampleArea = LandStep * LandStep * Atlas::CellKm
+                                             * Atlas::CellKm; // km²
     static constexpr double SmoothWeight = 0.25, SmoothSpacing = 16;
 
     // Second differences of the control points along rows, columns and diagonals: zero
@@ -224,7 +237,10 @@ private:
                 if (j + 2 < lattice)
                     add({{at(0, 0), 1}, {at(0, 1), -2}, {at(0, 2), 1}});
                 if (i + 1 < columns && j + 1 < lattice)
-                    add({{at(0, 0), M_SQRT2}, {at(1, 0), -M_SQRT2}, {at(0, 1), -M_SQRT2}, {at(1, 1), M_SQRT2}});
+                    add({{at(0, 0), M_SQRT2},
+                         {at(1, 0), -M_SQRT2},
+                         {at(0, 1), -M_SQRT2},
+                         {at(1, 1), M_SQRT2}});
             }
         Eigen::SparseMatrix<double> differences(row, n);
         differences.setFromTriplets(entries.begin(), entries.end());
@@ -254,14 +270,17 @@ private:
         const double logScale = -0.5 * std::log(det);
         // Singular values σ1 ≥ σ2: (σ1 ± σ2)² = |M|² ± 2·det.
         const double frobenius = relative.squaredNorm();
-        const double sum = std::sqrt(frobenius + 2 * det), difference = std::sqrt(std::max(frobenius - 2 * det, 0.0));
+        const double sum = std::sqrt(frobenius + 2 * det),
+                     difference = std::sqrt(std::max(frobenius - 2 * det, 0.0));
         const double logAnisotropy = std::log((sum + difference) / (sum - difference));
-        return std::max(0.0, logScale - std::log(limits_.maxScale)) + std::max(0.0, std::log(limits_.minScale) - logScale)
+        return std::max(0.0, logScale - std::log(limits_.maxScale))
+               + std::max(0.0, std::log(limits_.minScale) - logScale)
                + std::max(0.0, logAnisotropy - std::log(limits_.maxAnisotropy));
     }
 
     // The cost at theta; with the Gauss–Newton Hessian and the gradient of it on request.
-    double evaluate(const Eigen::VectorXd &theta, Eigen::MatrixXd *hessian, Eigen::VectorXd *gradient)
+    double evaluate(const Eigen::VectorXd &theta, Eigen::MatrixXd *hessian,
+                    Eigen::VectorXd *gradient)
     {
         const Eigen::VectorXd bending = smoothness_ * theta;
         if (hessian) {
@@ -280,7 +299,9 @@ private:
                 continue;
             sum += pixels_[i].weight * robustCost(term.excess, reach_);
             // The spring: the square of the excess beyond DeepKm, over another region's land.
-            const double deep = deepWeight_ > 0 && term.excess > DeepKm && atlas_.regionAt(q) >= 0 ? term.excess - DeepKm : 0;
+            const double deep = deepWeight_ > 0 && term.excess > DeepKm && atlas_.regionAt(q) >= 0
+                                    ? term.excess - DeepKm
+                                    : 0;
             sum += 0.5 * deepWeight_ * pixels_[i].weight * deep * deep;
             if (!hessian)
                 continue;
@@ -291,7 +312,8 @@ private:
             for (std::size_t k = 0; k < 16; ++k) {
                 gradient->segment<2>(2 * in.point[k]) += pull * in.weight[k] * term.gradient;
                 for (std::size_t l = 0; l < 16; ++l)
-                    hessian->block<2, 2>(2 * in.point[k], 2 * in.point[l]) += (stiffness * in.weight[k] * in.weight[l]) * outer;
+                    hessian->block<2, 2>(2 * in.point[k], 2 * in.point[l]) +=
+                        (stiffness * in.weight[k] * in.weight[l]) * outer;
             }
         }
 
@@ -318,12 +340,14 @@ private:
             for (std::size_t k = 0; k < 16; ++k)
                 for (int a = 0; a < 2; ++a) {
                     index[2 * k + std::size_t(a)] = 2 * in.point[k] + a;
-                    row[int(2 * k) + a] = (dExcess(a, 0) * in.dx[k] - dExcess(a, 1) * in.dy[k]) / kmPerPixel_;
+                    row[int(2 * k) + a] = (dExcess(a, 0) * in.dx[k] - dExcess(a, 1) * in.dy[k])
+                                          / kmPerPixel_;
                 }
             for (int k = 0; k < 32; ++k) {
                 (*gradient)[index[std::size_t(k)]] += ShapeWeight * excess * row[k];
                 for (int l = 0; l < 32; ++l)
-                    (*hessian)(index[std::size_t(k)], index[std::size_t(l)]) += ShapeWeight * row[k] * row[l];
+                    (*hessian)(index[std::size_t(k)], index[std::size_t(l)]) += ShapeWeight * row[k]
+                                                                                * row[l];
             }
         }
 
@@ -333,7 +357,8 @@ private:
 
     // Every region's area in the picture, held near its true area at one common scale (a
     // parameter of its own, the last); and the order of the three largest regions kept.
-    double shareTerms(const Eigen::VectorXd &theta, Eigen::MatrixXd *hessian, Eigen::VectorXd *gradient)
+    double shareTerms(const Eigen::VectorXd &theta, Eigen::MatrixXd *hessian,
+                      Eigen::VectorXd *gradient)
     {
         const int n = static_cast<int>(theta.size());
         const double logScale = theta[n - 1];
@@ -353,15 +378,18 @@ private:
             const double sign = j.determinant() > 0 ? 1 : -1;
             for (std::size_t k = 0; k < 16; ++k) {
                 const int x = 2 * in.point[k], y = x + 1;
-                d[x] -= LandSampleArea * sign * (in.dx[k] * j(1, 1) - in.dy[k] * j(1, 0)) / (det * det);
-                d[y] -= LandSampleArea * sign * (j(0, 0) * in.dy[k] - j(0, 1) * in.dx[k]) / (det * det);
+                d[x] -= LandSampleArea * sign * (in.dx[k] * j(1, 1) - in.dy[k] * j(1, 0))
+                        / (det * det);
+                d[y] -= LandSampleArea * sign * (j(0, 0) * in.dy[k] - j(0, 1) * in.dx[k])
+                        / (det * det);
             }
         }
         double sum = 0;
         // Holds log(area of a) − log(area of b) within [lower, upper]; with no b, against
         // a's true area at the common scale.
         const auto bound = [&](int a, int b, double lower, double upper) {
-            const double reference = b >= 0 ? std::log(area[std::size_t(b)]) : std::log(trueArea_[std::size_t(a)]) + logScale;
+            const double reference = b >= 0 ? std::log(area[std::size_t(b)])
+                                            : std::log(trueArea_[std::size_t(a)]) + logScale;
             const double value = std::log(area[std::size_t(a)]) - reference;
             const double excess = std::max(value - upper, lower - value);
             if (excess <= 0)
@@ -419,16 +447,21 @@ std::vector<OwnedPixel> OwnedPixels()
     for (int y = 0; y < regions::ImageHeight; ++y)
         for (int x = 0; x < regions::ImageWidth; ++x)
             if (const std::optional<int> hotspot = regions::HotspotAt(x, y)) {
-                pixels.push_back({{x + 0.5, y + 0.5}, *hotspot, regions::Hotspots[std::size_t(*hotspot)].region, 1});
+                pixels.push_back({{x + 0.5, y + 0.5},
+                                  *hotspot,
+                                  regions::Hotspots[std::size_t(*hotspot)].region,
+                                  1});
                 ++owned[std::size_t(*hotspot)];
             }
     // Inside a rectangle less its edges, which neighbours share as a one-pixel strip.
     const auto coversAnother = [](const OwnedPixel &pixel) {
         const int x = int(pixel.centre.x()), y = int(pixel.centre.y());
-        return std::any_of(regions::Hotspots.begin(), regions::Hotspots.end(), [&](const regions::Hotspot &h) {
-            const regions::PixelRect &r = h.rect;
-            return h.region != pixel.region && r.left < x && x < r.left + r.width - 1 && r.top < y && y < r.top + r.height - 1;
-        });
+        return std::any_of(
+            regions::Hotspots.begin(), regions::Hotspots.end(), [&](const regions::Hotspot &h) {
+                const regions::PixelRect &r = h.rect;
+                return h.region != pixel.region && r.left < x && x < r.left + r.width - 1
+                       && r.top < y && y < r.top + r.height - 1;
+            });
     };
     const double mean = double(pixels.size()) / regions::HotspotCount;
     for (OwnedPixel &pixel : pixels)
@@ -440,7 +473,8 @@ std::vector<OwnedPixel> OwnedPixels()
 PlainFit FitPlain(const Atlas &atlas, const std::vector<OwnedPixel> &pixels)
 {
     // Start by laying the land's bounds over the hotspots' bounds.
-    Eigen::Vector2d pixelMin(1e9, 1e9), pixelMax(-1e9, -1e9), landMin(1e9, 1e9), landMax(-1e9, -1e9);
+    Eigen::Vector2d pixelMin(1e9, 1e9), pixelMax(-1e9, -1e9), landMin(1e9, 1e9),
+        landMax(-1e9, -1e9);
     for (const OwnedPixel &pixel : pixels)
         pixelMin = pixelMin.cwiseMin(pixel.centre), pixelMax = pixelMax.cwiseMax(pixel.centre);
     for (const Atlas::Sample &sample : atlas.landSamples(1))
@@ -463,8 +497,8 @@ Warp PlainWarp(const PlainFit &plain, double spacing)
     return warp;
 }
 
-Warp FitBent(const PlainFit &plain, const Atlas &atlas, const std::vector<OwnedPixel> &pixels, double spacing,
-             const BendLimits &limits)
+Warp FitBent(const PlainFit &plain, const Atlas &atlas, const std::vector<OwnedPixel> &pixels,
+             double spacing, const BendLimits &limits)
 {
     // Coarse to fine: the broad bends on a lattice twice as wide, then the details.
     Warp warp = PlainWarp(plain, 2 * spacing);

@@ -40,8 +40,8 @@ struct BendLimits {
     double maxAnisotropy = 1.52;
     double maxShareError = 0.13; // relative, for every region's share of the land
 };
-Warp FitBent(const PlainFit &plain, const Atlas &atlas, const std::vector<OwnedPixel> &pixels, double spacing,
-             const BendLimits &limits);
+Warp FitBent(const PlainFit &plain, const Atlas &atlas, const std::vector<OwnedPixel> &pixels,
+             double spacing, const BendLimits &limits);
 
 // The plain fit as a warp on the same kind of lattice.
 Warp PlainWarp(const PlainFit &plain, double spacing);

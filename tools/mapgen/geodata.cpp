@@ -95,7 +95,8 @@ GeoData LoadGeoData(const QString &folder)
 
     // towns.csv names each town's province and municipality; the first three letters of
     // the municipality code are the province code of the geojson files.
-    const QStringList lines = QString::fromUtf8(readFile(folder + "/towns.csv")).split('\n', Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromUtf8(readFile(folder + "/towns.csv")).split('\n', Qt::SkipEmptyParts);
     const QStringList header = lines.value(0).trimmed().split(',');
     const auto column = [&](const char *name) {
         const qsizetype i = header.indexOf(name);
@@ -110,15 +111,18 @@ GeoData LoadGeoData(const QString &folder)
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QStringList cells = lines[i].trimmed().split(',');
         if (cells.size() != header.size())
-            throw std::runtime_error("towns.csv line " + std::to_string(i + 1) + " has the wrong number of cells");
+            throw std::runtime_error("towns.csv line " + std::to_string(i + 1)
+                                     + " has the wrong number of cells");
         regionOfCode.insert(cells[municipalityColumn].left(3), regionNamed(cells[provinceColumn]));
-        data.towns.push_back({cells[nameColumn], QPointF(cells[lonColumn].toDouble(), cells[latColumn].toDouble()),
+        data.towns.push_back({cells[nameColumn],
+                              QPointF(cells[lonColumn].toDouble(), cells[latColumn].toDouble()),
                               cells[centreColumn] == "1"});
     }
     for (auto *areas : {&data.provinces, &data.municipalities}) {
         for (Area &area : *areas) {
             if (!regionOfCode.contains(area.code))
-                throw std::runtime_error("no town tells the region of province " + area.code.toStdString());
+                throw std::runtime_error("no town tells the region of province "
+                                         + area.code.toStdString());
             area.region = regionOfCode.value(area.code);
         }
     }

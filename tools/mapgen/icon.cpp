@@ -73,8 +73,8 @@ void drawBurger(QPainter &painter)
     painter.setBrush(BunLight);
     painter.drawEllipse(QRectF(8, 6.8, 9, 3.2));
     painter.setBrush(Seed);
-    for (const QPointF seed : {QPointF(11, 9.5), QPointF(16, 7.6), QPointF(21, 9.2), QPointF(14, 11.6), QPointF(24.5, 11.8),
-                               QPointF(7.5, 12)})
+    for (const QPointF seed : {QPointF(11, 9.5), QPointF(16, 7.6), QPointF(21, 9.2),
+                               QPointF(14, 11.6), QPointF(24.5, 11.8), QPointF(7.5, 12)})
         painter.drawEllipse(seed, 1.1, 0.7);
 }
 
@@ -92,7 +92,8 @@ QImage toPalette(const QImage &image)
                 const QRgb pixel = image.pixel(x, y);
                 const int alpha = snap(qAlpha(pixel));
                 const QRgb colour = alpha == 0 ? qRgba(0, 0, 0, 0)
-                                               : qRgba(snap(qRed(pixel)), snap(qGreen(pixel)), snap(qBlue(pixel)), alpha);
+                                               : qRgba(snap(qRed(pixel)), snap(qGreen(pixel)),
+                                                       snap(qBlue(pixel)), alpha);
                 auto found = index.constFind(colour);
                 if (found == index.constEnd()) {
                     found = index.insert(colour, uint(table.size()));
@@ -106,7 +107,8 @@ QImage toPalette(const QImage &image)
         indexed.setColorTable(table);
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
-                indexed.setPixel(x, y, pixels[std::size_t(y) * std::size_t(image.width()) + std::size_t(x)]);
+                indexed.setPixel(
+                    x, y, pixels[std::size_t(y) * std::size_t(image.width()) + std::size_t(x)]);
         return indexed;
     }
     return image.convertToFormat(QImage::Format_Indexed8);

@@ -5,8 +5,8 @@
 #include <QFile>
 
 #include <csetjmp>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 #include <jpeglib.h>
@@ -57,7 +57,8 @@ void WriteJpeg(const QImage &image, const QString &path, int quality, int dotsPe
     info.optimize_coding = TRUE; // smaller Huffman tables; still baseline
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(static_cast<int>(info.next_scanline)));
+        JSAMPROW row = const_cast<JSAMPROW>(
+            rgb.constScanLine(static_cast<int>(info.next_scanline)));
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);

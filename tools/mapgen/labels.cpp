@@ -11,9 +11,9 @@
 namespace mapgen {
 namespace {
 
-constexpr double DotGap = 2.0;   // from the dot's centre to the text's box, at least
-constexpr double MaxGap = 12.0;  // and at most
-constexpr double Step = 1.0;     // between the places tried
+constexpr double DotGap = 2.0;    // from the dot's centre to the text's box, at least
+constexpr double MaxGap = 12.0;   // and at most
+constexpr double Step = 1.0;      // between the places tried
 constexpr double Clearance = 1.0; // kept free around every box
 constexpr double NotClear = 20;   // the price of a label that a border or the edge cuts
 
@@ -33,7 +33,8 @@ std::vector<Candidate> candidates(const LabelRequest &request, const QFontMetric
     std::vector<Candidate> result;
     const QPointF a = request.anchor;
     for (std::size_t t = 0; t < texts.size(); ++t) {
-        const QRectF bounds = metrics.boundingRect(QRectF(0, 0, 1000, 1000), Qt::AlignCenter, texts[t]);
+        const QRectF bounds = metrics.boundingRect(QRectF(0, 0, 1000, 1000), Qt::AlignCenter,
+                                                   texts[t]);
         // Tight vertically: Cyrillic lower case has neither tall ascenders nor deep descenders.
         const QSizeF size(bounds.width(), bounds.height() - 1);
         for (double dy = -size.height() - MaxGap; dy <= MaxGap; dy += Step)
@@ -48,7 +49,8 @@ std::vector<Candidate> candidates(const LabelRequest &request, const QFontMetric
                 // Off the dot's row and column the label drifts from it: a corner costs more.
                 const double drift = std::min(std::abs(box.center().x() - a.x()) / size.width(),
                                               std::abs(box.center().y() - a.y()) / size.height());
-                result.push_back({texts[t], box, 0.15 * (gap - DotGap) + 0.5 * drift + 0.4 * double(t)});
+                result.push_back(
+                    {texts[t], box, 0.15 * (gap - DotGap) + 0.5 * drift + 0.4 * double(t)});
             }
     }
     return result;
@@ -73,7 +75,8 @@ double groundCost(const QRectF &box, int region, const RegionLookup &regionAt)
     double cost = 0;
     for (int row = 0; row <= rows; ++row)
         for (int column = 0; column <= columns; ++column) {
-            const int shown = regionAt(QPointF(halo.left() + halo.width() * column / columns, halo.top() + halo.height() * row / rows));
+            const int shown = regionAt(QPointF(halo.left() + halo.width() * column / columns,
+                                               halo.top() + halo.height() * row / rows));
             cost += shown < 0 ? 60 : shown != region ? 10 : 0;
         }
     return cost > 0 ? NotClear + cost / ((rows + 1) * (columns + 1)) : 0;
@@ -91,7 +94,8 @@ std::vector<PlacedLabel> PlaceLabels(const std::vector<LabelRequest> &requests, 
         options.push_back(candidates(request, metrics));
         std::vector<double> costs;
         for (const Candidate &candidate : options.back()) {
-            double cost = candidate.preference + groundCost(candidate.box, request.region, regionAt);
+            double cost = candidate.preference
+                          + groundCost(candidate.box, request.region, regionAt);
             for (const QPointF &dot : dots)
                 if (candidate.box.adjusted(-1.5, -1.5, 1.5, 1.5).contains(dot))
                     cost += 30;

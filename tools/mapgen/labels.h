@@ -34,6 +34,7 @@ inline constexpr double LabelHalo = 0.8;
 
 // Places every label with the font's measures; `dots` are the town dots to keep clear.
 std::vector<PlacedLabel> PlaceLabels(const std::vector<LabelRequest> &requests, const QFont &font,
-                                     const std::vector<QPointF> &dots, const RegionLookup &regionAt);
+                                     const std::vector<QPointF> &dots,
+                                     const RegionLookup &regionAt);
 
 } // namespace mapgen

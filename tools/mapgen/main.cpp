@@ -43,9 +43,9 @@ std::vector<Area> projected(std::vector<Area> areas)
 
 void printAgreement(const char *what, const mappicture::Agreement &a)
 {
-    std::printf("%-22s all %.1f %%, worst region %.1f %% (%d), worst hotspot %.1f %% (%d)\n", what, 100 * a.overall,
-                100 * a.region[std::size_t(a.worstRegion)], a.worstRegion, 100 * a.hotspot[std::size_t(a.worstHotspot)],
-                a.worstHotspot);
+    std::printf("%-22s all %.1f %%, worst region %.1f %% (%d), worst hotspot %.1f %% (%d)\n", what,
+                100 * a.overall, 100 * a.region[std::size_t(a.worstRegion)], a.worstRegion,
+                100 * a.hotspot[std::size_t(a.worstHotspot)], a.worstHotspot);
 }
 
 void printRegions(const mappicture::Agreement &a)
@@ -69,8 +69,8 @@ void printMismatch(const std::vector<int> &shown)
             std::printf("pointer names another region, anywhere:");
         else
             std::printf("pointer names another region, %d px inside:", depth);
-        std::printf(" %.2f %% of the land, worst region %.1f %% (%d)", 100 * m.land, 100 * m.region[std::size_t(m.worstRegion)],
-                    m.worstRegion);
+        std::printf(" %.2f %% of the land, worst region %.1f %% (%d)", 100 * m.land,
+                    100 * m.region[std::size_t(m.worstRegion)], m.worstRegion);
         for (int r = 0; r < regions::RegionCount; ++r)
             std::printf("%s %d: %.1f", r % 9 ? "," : "\n   ", r, 100 * m.region[std::size_t(r)]);
         std::printf("\n");
@@ -79,31 +79,38 @@ void printMismatch(const std::vector<int> &shown)
 
 void printHonesty(const Honesty &h)
 {
-    std::printf("folds: %s; local scale %.2f to %.2f of the plain fit; anisotropy at most %.2f\n", h.folds ? "YES" : "none",
-                h.minScale, h.maxScale, h.maxAnisotropy);
+    std::printf("folds: %s; local scale %.2f to %.2f of the plain fit; anisotropy at most %.2f\n",
+                h.folds ? "YES" : "none", h.minScale, h.maxScale, h.maxAnisotropy);
     std::printf("region shares of the land, drawn / true:");
     for (int r = 0; r < regions::RegionCount; ++r)
-        std::printf("%s %d: %.2f/%.2f %%", r % 6 ? "," : "\n   ", r, 100 * h.share[std::size_t(r)], 100 * h.trueShare[std::size_t(r)]);
-    std::printf("\nsizes drawn: София %.2f %%, Бургас %.2f %%, Благоевград %.2f %%\n", 100 * h.share[21], 100 * h.share[1],
-                100 * h.share[0]);
+        std::printf("%s %d: %.2f/%.2f %%", r % 6 ? "," : "\n   ", r, 100 * h.share[std::size_t(r)],
+                    100 * h.trueShare[std::size_t(r)]);
+    std::printf("\nsizes drawn: София %.2f %%, Бургас %.2f %%, Благоевград %.2f %%\n",
+                100 * h.share[21], 100 * h.share[1], 100 * h.share[0]);
 }
 
 // Prints every limit with how much of its room the map uses; a limit binds from 90 %.
-void printLimits(const Honesty &h, double drawnRuns, double undistortedRuns, const HonestLimits &limits, const LimitUse &use)
+void printLimits(const Honesty &h, double drawnRuns, double undistortedRuns,
+                 const HonestLimits &limits, const LimitUse &use)
 {
-    const auto binds = [](double used) { return used > 1 ? "BROKEN" : used >= 0.9 ? "binds" : "free"; };
+    const auto binds = [](double used) {
+        return used > 1 ? "BROKEN" : used >= 0.9 ? "binds" : "free";
+    };
     std::printf("limits, and how much of the room each gives the map uses:\n");
-    std::printf("    local scale %.2f to %.2f: %.2f to %.2f, %.0f %%, %s\n", limits.minScale, limits.maxScale, h.minScale,
-                h.maxScale, 100 * use.scale, binds(use.scale));
-    std::printf("    anisotropy at most %.2f: %.2f, %.0f %%, %s\n", limits.maxAnisotropy, h.maxAnisotropy, 100 * use.anisotropy,
-                binds(use.anisotropy));
-    std::printf("    every region's share of the land within %.0f %% of its true share: worst %.1f %% (%d), %.0f %%, %s\n",
-                100 * limits.maxShareError, 100 * h.worstShareError, h.worstShareRegion, 100 * use.share, binds(use.share));
-    std::printf("    straight runs at most %.0f points above the undistorted borders' %.2f %%: %.2f %%, %.0f %%, %s\n",
-                100 * limits.maxStraightRunGain, 100 * undistortedRuns, 100 * drawnRuns, 100 * use.straightRuns,
-                binds(use.straightRuns));
-    std::printf("    size order София > Бургас > Благоевград: %s; folds: %s\n", use.sizeOrderKept ? "kept" : "BROKEN",
-                use.folds ? "YES" : "none");
+    std::printf("    local scale %.2f to %.2f: %.2f to %.2f, %.0f %%, %s\n", limits.minScale,
+                limits.maxScale, h.minScale, h.maxScale, 100 * use.scale, binds(use.scale));
+    std::printf("    anisotropy at most %.2f: %.2f, %.0f %%, %s\n", limits.maxAnisotropy,
+                h.maxAnisotropy, 100 * use.anisotropy, binds(use.anisotropy));
+    std::printf("    every region's share of the land within %.0f %% of its true share: worst %.1f "
+                "%% (%d), %.0f %%, %s\n",
+                100 * limits.maxShareError, 100 * h.worstShareError, h.worstShareRegion,
+                100 * use.share, binds(use.share));
+    std::printf("    straight runs at most %.0f points above the undistorted borders' %.2f %%: "
+                "%.2f %%, %.0f %%, %s\n",
+                100 * limits.maxStraightRunGain, 100 * undistortedRuns, 100 * drawnRuns,
+                100 * use.straightRuns, binds(use.straightRuns));
+    std::printf("    size order София > Бургас > Благоевград: %s; folds: %s\n",
+                use.sizeOrderKept ? "kept" : "BROKEN", use.folds ? "YES" : "none");
 }
 
 void writeImage(const QImage &image, const QString &path)
@@ -133,17 +140,20 @@ int main(int argc, char *argv[])
         const PlainFit plain = FitPlain(atlas, pixels);
         std::printf("plain fit: %.4f km per pixel\n", plain.kmPerPixel);
         const Warp plainWarp = PlainWarp(plain, LatticeSpacing);
-        printAgreement("plain fit, geometry:", mappicture::MeasureAgreement(RegionsUnderPixels(plainWarp, atlas)));
+        printAgreement("plain fit, geometry:",
+                       mappicture::MeasureAgreement(RegionsUnderPixels(plainWarp, atlas)));
 
         const Warp warp = FitBent(plain, atlas, pixels, LatticeSpacing, BendLimits{});
-        printAgreement("warped, geometry:", mappicture::MeasureAgreement(RegionsUnderPixels(warp, atlas)));
+        printAgreement("warped, geometry:",
+                       mappicture::MeasureAgreement(RegionsUnderPixels(warp, atlas)));
         const Honesty honesty = MeasureHonesty(warp, plain, atlas);
         printHonesty(honesty);
 
         const Scene scene = BuildScene(data, atlas, warp);
         if (!scene.crowded.empty())
-            throw std::runtime_error("dot or label not wholly inside its region: "
-                                     + QStringList(scene.crowded.begin(), scene.crowded.end()).join(", ").toStdString());
+            throw std::runtime_error(
+                "dot or label not wholly inside its region: "
+                + QStringList(scene.crowded.begin(), scene.crowded.end()).join(", ").toStdString());
         std::printf("every province centre's dot and label lies wholly inside its region\n");
         const QString map = output + "/map.jpg";
         WriteJpeg(Render(scene, 1), map, JpegQuality, 96);
@@ -155,8 +165,8 @@ int main(int argc, char *argv[])
         printMismatch(shown);
         const double drawnRuns = mappicture::StraightRunShare(shown);
         // The undistorted borders drawn the same way, for a fair comparison.
-        const double undistortedRuns
-            = mappicture::StraightRunShare(mappicture::ClassifyPixels(Render(BuildScene(data, atlas, plainWarp), 1)));
+        const double undistortedRuns = mappicture::StraightRunShare(
+            mappicture::ClassifyPixels(Render(BuildScene(data, atlas, plainWarp), 1)));
         const HonestLimits limits;
         const LimitUse use = UseOfLimits(honesty, drawnRuns - undistortedRuns, limits);
         printLimits(honesty, drawnRuns, undistortedRuns, limits, use);

@@ -13,7 +13,10 @@ namespace {
 
 constexpr int Width = regions::ImageWidth, Height = regions::ImageHeight;
 
-int at(const std::vector<int> &shown, int x, int y) { return shown[std::size_t(y) * Width + std::size_t(x)]; }
+int at(const std::vector<int> &shown, int x, int y)
+{
+    return shown[std::size_t(y) * Width + std::size_t(x)];
+}
 
 } // namespace
 
@@ -42,7 +45,8 @@ Mismatch MeasureMismatch(const std::vector<int> &shown, int depth)
                 continue;
             ++land, ++drawn[std::size_t(region)];
             const std::optional<int> hotspot = regions::HotspotAt(x, y);
-            if (hotspot && regions::Hotspots[std::size_t(*hotspot)].region != region && DeepInside(shown, x, y, depth))
+            if (hotspot && regions::Hotspots[std::size_t(*hotspot)].region != region
+                && DeepInside(shown, x, y, depth))
                 ++wrongLand, ++wrong[std::size_t(region)];
         }
     Mismatch m;

@@ -12,7 +12,7 @@
 namespace mappicture {
 
 struct Mismatch {
-    double land = 0; // share of all land pixels
+    double land = 0;                                   // share of all land pixels
     std::array<double, regions::RegionCount> region{}; // share of the pixels drawn in the region
     int worstRegion = 0;
 };

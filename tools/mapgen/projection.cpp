@@ -15,13 +15,19 @@ constexpr double Parallel2 = (43.0 + 20.0 / 60.0) * Degree;
 constexpr double OriginLatitude = (42.0 + 40.0 / 60.0) * Degree;
 constexpr double CentralMeridian = 25.5 * Degree;
 
-double tanHalf(double latitude) { return std::tan(std::numbers::pi / 4 + latitude / 2); }
+double tanHalf(double latitude)
+{
+    return std::tan(std::numbers::pi / 4 + latitude / 2);
+}
 
 const double ConeConstant = std::log(std::cos(Parallel1) / std::cos(Parallel2))
                             / std::log(tanHalf(Parallel2) / tanHalf(Parallel1));
 const double F = std::cos(Parallel1) * std::pow(tanHalf(Parallel1), ConeConstant) / ConeConstant;
 
-double radius(double latitude) { return EarthRadiusKm * F / std::pow(tanHalf(latitude), ConeConstant); }
+double radius(double latitude)
+{
+    return EarthRadiusKm * F / std::pow(tanHalf(latitude), ConeConstant);
+}
 
 } // namespace
 

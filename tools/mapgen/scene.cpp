@@ -35,7 +35,10 @@ constexpr double CentreDotRadius = 1.6, CentreDotReach = CentreDotRadius + 0.3 +
 // At most this far (pixels) a centre's dot moves off its town to stand inside its region.
 constexpr double MaxDotShift = 5;
 
-QColor toQColor(mappicture::Rgb c) { return QColor(c.r, c.g, c.b); }
+QColor toQColor(mappicture::Rgb c)
+{
+    return QColor(c.r, c.g, c.b);
+}
 
 // Labels are set in Liberation Sans (Debian's fonts-liberation2), named exactly so that
 // every machine draws the same letters.
@@ -53,7 +56,9 @@ QFont labelFont(int scale)
 // Carries longitude and latitude onto the picture: the projection, then the warp's inverse.
 class Mapper {
 public:
-    explicit Mapper(const Warp &warp) : warp_(warp), firstInverse_(warp.jacobian(Centre).inverse()) {}
+    explicit Mapper(const Warp &warp) : warp_(warp), firstInverse_(warp.jacobian(Centre).inverse())
+    {
+    }
     QPointF operator()(QPointF lonLat) const { return image(Project(lonLat)); }
     QPointF image(QPointF plane) const
     {
@@ -72,7 +77,8 @@ public:
             if (i + 1 == ring.size())
                 break;
             const QPointF b = Project(ring[i + 1]);
-            const int pieces = static_cast<int>(std::ceil(std::hypot(b.x() - a.x(), b.y() - a.y()) / MaxEdgeKm));
+            const int pieces = static_cast<int>(
+                std::ceil(std::hypot(b.x() - a.x(), b.y() - a.y()) / MaxEdgeKm));
             for (int k = 1; k < pieces; ++k)
                 polygon << image(a + (b - a) * (double(k) / pieces));
         }
@@ -89,7 +95,8 @@ public:
     }
 
 private:
-    inline static const Eigen::Vector2d Centre{regions::ImageWidth / 2.0, regions::ImageHeight / 2.0};
+    inline static const Eigen::Vector2d Centre{regions::ImageWidth / 2.0,
+                                               regions::ImageHeight / 2.0};
     const Warp &warp_;
     Eigen::Matrix2d firstInverse_;
 };
@@ -111,14 +118,16 @@ Scene BuildScene(const GeoData &data, const Atlas &atlas, const Warp &warp)
         scene.municipalBorders.addPath(map.path(municipality));
 
     const RegionLookup regionAt = [&](QPointF p) {
-        if (p.x() < 1 || p.y() < 1 || p.x() > regions::ImageWidth - 1 || p.y() > regions::ImageHeight - 1)
+        if (p.x() < 1 || p.y() < 1 || p.x() > regions::ImageWidth - 1
+            || p.y() > regions::ImageHeight - 1)
             return -1;
         return atlas.regionAt(warp(Eigen::Vector2d(p.x(), p.y())));
     };
     const auto dotInside = [&](QPointF centre, int region) {
         for (int k = 0; k < 8; ++k) {
             const double angle = k * M_PI / 4;
-            if (regionAt(centre + CentreDotReach * QPointF(std::cos(angle), std::sin(angle))) != region)
+            if (regionAt(centre + CentreDotReach * QPointF(std::cos(angle), std::sin(angle)))
+                != region)
                 return false;
         }
         return true;
@@ -135,7 +144,9 @@ Scene BuildScene(const GeoData &data, const Atlas &atlas, const Warp &warp)
         const int region = regionAt(at);
         for (double reach = 0.25; !dotInside(at, region) && reach <= MaxDotShift; reach += 0.25)
             for (int k = 0; k < 16; ++k) {
-                const QPointF moved = map(town.lonLat) + reach * QPointF(std::cos(k * M_PI / 8), std::sin(k * M_PI / 8));
+                const QPointF moved =
+                    map(town.lonLat)
+                    + reach * QPointF(std::cos(k * M_PI / 8), std::sin(k * M_PI / 8));
                 if (dotInside(moved, region)) {
                     at = moved;
                     break;
@@ -194,7 +205,8 @@ QImage Render(const Scene &scene, int scale)
         const QRectF box(label.box.topLeft() * scale, label.box.size() * scale);
         painter.setPen(HaloColour);
         for (const QPointF offset : {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1)})
-            painter.drawText(box.translated(offset * scale * LabelHalo), Qt::AlignCenter, label.text);
+            painter.drawText(box.translated(offset * scale * LabelHalo), Qt::AlignCenter,
+                             label.text);
         painter.setPen(TextColour);
         painter.drawText(box, Qt::AlignCenter, label.text);
     }

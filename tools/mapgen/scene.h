@@ -21,14 +21,14 @@ struct Scene {
         int region;
         QPainterPath path;
     };
-    std::vector<Fill> fills;          // one per province
-    QPainterPath land;                // the whole country
-    QPainterPath provinceBorders;     // province outlines, the country's outline among them
-    QPainterPath municipalBorders;    // municipality outlines
-    std::vector<QPointF> centres;     // dots of the province centres
-    std::vector<QPointF> towns;       // dots of the other towns
-    std::vector<PlacedLabel> labels;  // names of the province centres
-    std::vector<QString> crowded;     // centres whose dot or label is not wholly in their region
+    std::vector<Fill> fills;         // one per province
+    QPainterPath land;               // the whole country
+    QPainterPath provinceBorders;    // province outlines, the country's outline among them
+    QPainterPath municipalBorders;   // municipality outlines
+    std::vector<QPointF> centres;    // dots of the province centres
+    std::vector<QPointF> towns;      // dots of the other towns
+    std::vector<PlacedLabel> labels; // names of the province centres
+    std::vector<QString> crowded;    // centres whose dot or label is not wholly in their region
 };
 
 // Carries the geodata onto the picture by the warp's inverse and places the labels.

@@ -15,7 +15,8 @@ namespace {
 void bspline(double t, std::array<double, 4> &w, std::array<double, 4> &dw)
 {
     const double s = 1 - t;
-    w = {s * s * s / 6, (3 * t * t * t - 6 * t * t + 4) / 6, (-3 * t * t * t + 3 * t * t + 3 * t + 1) / 6, t * t * t / 6};
+    w = {s * s * s / 6, (3 * t * t * t - 6 * t * t + 4) / 6,
+         (-3 * t * t * t + 3 * t * t + 3 * t + 1) / 6, t * t * t / 6};
     dw = {-s * s / 2, (3 * t * t - 4 * t) / 2, (-3 * t * t + 2 * t + 1) / 2, t * t / 2};
 }
 
@@ -35,7 +36,8 @@ void Warp::setAffine(const Eigen::Matrix2d &linear, const Eigen::Vector2d &offse
     // Cubic B-splines reproduce linear functions from their values at the knots.
     for (int j = 0; j < rows_; ++j)
         for (int i = 0; i < columns_; ++i)
-            controls_.segment<2>(2 * pointIndex(i, j)) = linear * Eigen::Vector2d((i - 1) * spacing_, (j - 1) * spacing_) + offset;
+            controls_.segment<2>(2 * pointIndex(i, j)) =
+                linear * Eigen::Vector2d((i - 1) * spacing_, (j - 1) * spacing_) + offset;
 }
 
 // Control point i sits at (i − 1)·spacing; on the finer lattice, point 2i − 1 sits on it
@@ -48,22 +50,30 @@ Warp Warp::refined() const
         std::vector<Eigen::Vector2d> result(static_cast<std::size_t>(fineCount));
         for (int k = 0; k < fineCount; ++k) {
             const int i = (k + 1) / 2;
-            const auto at = [&](int j) -> Eigen::Vector2d { return coarse(std::clamp(j, 0, count - 1)); };
-            result[std::size_t(k)] = k % 2 ? Eigen::Vector2d((at(i - 1) + 6 * at(i) + at(i + 1)) / 8)
-                                           : Eigen::Vector2d((at(i) + at(i + 1)) / 2);
+            const auto at = [&](int j) -> Eigen::Vector2d {
+                return coarse(std::clamp(j, 0, count - 1));
+            };
+            result[std::size_t(k)] = k % 2
+                                         ? Eigen::Vector2d((at(i - 1) + 6 * at(i) + at(i + 1)) / 8)
+                                         : Eigen::Vector2d((at(i) + at(i + 1)) / 2);
         }
         return result;
     };
     std::vector<Eigen::Vector2d> rowsRefined(std::size_t(fine.columns_) * std::size_t(rows_));
     for (int j = 0; j < rows_; ++j) {
-        const auto row = subdivide([&](int i) -> Eigen::Vector2d { return controls_.segment<2>(2 * pointIndex(i, j)); },
-                                   columns_, fine.columns_);
+        const auto row = subdivide(
+            [&](int i) -> Eigen::Vector2d { return controls_.segment<2>(2 * pointIndex(i, j)); },
+            columns_, fine.columns_);
         for (int i = 0; i < fine.columns_; ++i)
-            rowsRefined[std::size_t(j) * std::size_t(fine.columns_) + std::size_t(i)] = row[std::size_t(i)];
+            rowsRefined[std::size_t(j) * std::size_t(fine.columns_) + std::size_t(i)] =
+                row[std::size_t(i)];
     }
     for (int i = 0; i < fine.columns_; ++i) {
         const auto column = subdivide(
-            [&](int j) -> Eigen::Vector2d { return rowsRefined[std::size_t(j) * std::size_t(fine.columns_) + std::size_t(i)]; }, rows_, fine.rows_);
+            [&](int j) -> Eigen::Vector2d {
+                return rowsRefined[std::size_t(j) * std::size_t(fine.columns_) + std::size_t(i)];
+            },
+            rows_, fine.rows_);
         for (int j = 0; j < fine.rows_; ++j)
             fine.controls_.segment<2>(2 * fine.pointIndex(i, j)) = column[std::size_t(j)];
     }
@@ -114,7 +124,7 @@ Eigen::Matrix2d Warp::jacobian(const Eigen::Vector2d &p) const
 Eigen::Vector2d Warp::inverse(const Eigen::Vector2d &q, Eigen::Vector2d p) const
 {
     for (int iteration = 0; iteration < 20; ++iteration) {
-        const Eigen::Vector2d step = jacobian(p).inverse() * ((*this)(p) - q);
+        const Eigen::Vector2d step = jacobian(p).inverse() * ((*this)(p)-q);
         p -= step;
         if (step.norm() < 1e-7)
             break;

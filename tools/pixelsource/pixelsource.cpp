@@ -55,15 +55,16 @@ int main(int argc, char *argv[])
                           "#include <QImage>\n\n"
                           "namespace {\n"
                           "alignas(16) constexpr quint32 pixels[] = {"
-                        + pixelsAsNumbers(image) + "\n};\n}\n\n"
-                        + "QImage " + function + "()\n{\n"
-                        + "    return QImage(reinterpret_cast<const uchar *>(pixels), " + width + ", "
-                        + QByteArray::number(image.height()) + ", " + width + " * 4,\n                  "
+                        + pixelsAsNumbers(image) + "\n};\n}\n\n" + "QImage " + function + "()\n{\n"
+                        + "    return QImage(reinterpret_cast<const uchar *>(pixels), " + width
+                        + ", " + QByteArray::number(image.height()) + ", " + width
+                        + " * 4,\n                  "
                         + (opaque ? "QImage::Format_RGB32" : "QImage::Format_ARGB32_Premultiplied")
                         + ");\n}\n";
 
     QFile output(QFile::decodeName(argv[3]));
-    if (!output.open(QIODevice::WriteOnly) || output.write(source) != source.size() || !output.flush()) {
+    if (!output.open(QIODevice::WriteOnly) || output.write(source) != source.size()
+        || !output.flush()) {
         std::fprintf(stderr, "pixelsource: cannot write %s\n", argv[3]);
         return 1;
     }
