@@ -64,11 +64,14 @@ rm -rf "$incoming"
 # Returns 2 where the build fails, 1 where a test fails.
 build_and_test() {
     cmake --build "$build" -j"$jobs" >"$1.build" 2>&1 </dev/null || return 2
-    ctest --test-dir "$build" -j"$jobs" --stop-on-failure "${ctest_args[@]}" >"$1.test" 2>&1 </dev/null ||
-        return 1
+    # The layout check is left out: it sees a fault's layout, not what a user sees.
+    ctest --test-dir "$build" -j"$jobs" --stop-on-failure --no-tests=error -LE layout "${ctest_args[@]}" \
+        >"$1.test" 2>&1 </dev/null || return 1
 }
 
-cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >"$log/configure" 2>&1 ||
+# The options scripts/test.sh builds with: a plain build has no tests.
+cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DBUILD_TESTING=ON -DOBLASTI_MAPGEN=ON >"$log/configure" 2>&1 ||
     { cat "$log/configure"; exit 1; }
 if ! build_and_test "$log/unchanged"; then
     echo "the suite does not pass on the unchanged copy; see $log/unchanged.*"
