@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The installed menu entry against the installed program: a desktop files the entry under
 # its main category, and ties the window that opens to the entry by StartupWMClass, which
-# must name the window's real class (WM_CLASS, read from a running program under Xvfb).
-# Usage: desktop_entry_test.sh BUILD_DIR SCRATCH_DIR
+# must name the window's real class (WM_CLASS, read from the running program).
+# Usage: on_xvfb.sh desktop_entry_test.sh BUILD_DIR SCRATCH_DIR   (needs an X display, no
+# window manager: the window class is the program's own property of its window)
 set -euo pipefail
 build=$1
 scratch=$2
@@ -66,27 +67,15 @@ exec_line=$(entry Exec)
 program=$stage/bin/${exec_line%% *}
 [[ -x $program ]] || fail "Exec=$exec_line is not an installed program"
 
-pids=()
-cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-}
-trap cleanup EXIT
-
-# The window class is the program's own property of its window: no window manager needed.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-pids+=($!)
-eventually test -s "$scratch/display" || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
-export DISPLAY=":$(head -n1 "$scratch/display")"
-
 mkdir -m 700 "$scratch/home" "$scratch/runtime"
 env -u QT_QPA_PLATFORM HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" \
     "$program" >"$scratch/program.log" 2>&1 &
 program_pid=$!
-pids+=("$program_pid")
+cleanup() {
+    kill "$program_pid" 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
 
 window=
 find_window() { window=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | head -n1); [[ -n $window ]]; }
