@@ -1,18 +1,23 @@
 // SPDX-FileCopyrightText: 2026 Oblasti developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program on the X display in DISPLAY and prints, in milliseconds from the moment
-// it was started, when its first top-level window was mapped and when the window's first
-// frame showed on the screen, then its resident memory in KiB once it has sat idle:
+// it was started, when its own top-level window was mapped and when the window's first
+// frame showed inside its client area, then its resident memory in KiB once it has sat idle:
 //     firstframe PROGRAM [ARGUMENTS...]   ->   "mapped_ms painted_ms rss_kib"
-// The first frame is seen by reading back one pixel of the window until it is no longer
-// the black of the root window, so run it on a server started with a black root (Xvfb -br).
+// The program's window is the top-level window whose _NET_WM_PID is the program's process,
+// so that a window manager's frame, mapped around it, is not taken for it. The first frame
+// is seen by reading back pixels of the client area until one is no longer black, so run it
+// on a server started with a black root (Xvfb -br), under no compositing window manager.
+// Whatever way it ends, it ends the program it started.
 #include "residentkib.h"
 
 #include <xcb/xcb.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <thread>
@@ -21,6 +26,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char **environ;
 
@@ -35,49 +41,174 @@ constexpr auto IdleTime = 1s;
 template <typename T>
 using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
+volatile sig_atomic_t child = 0;
+
+void endChild()
+{
+    if (child > 0) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        child = 0;
+    }
+}
+
 [[noreturn]] void fail(const char *what)
 {
+    endChild();
     std::fprintf(stderr, "firstframe: %s\n", what);
     std::exit(1);
 }
 
-bool childExited(pid_t child)
+// A timer that is itself ended (by the script that runs it giving up, or by Ctrl+C) takes
+// the program with it.
+void endChildAndQuit(int)
+{
+    endChild();
+    _exit(1);
+}
+
+bool childExited()
 {
     int status = 0;
-    return waitpid(child, &status, WNOHANG) == child;
+    if (waitpid(child, &status, WNOHANG) != child)
+        return false;
+    child = 0;
+    return true;
 }
 
-// Waits for the first top-level window that gets mapped, while the child runs.
-xcb_window_t waitForMappedWindow(xcb_connection_t *connection, pid_t child, Clock::time_point start)
+xcb_atom_t atom(xcb_connection_t *connection, const char *name)
 {
-    pollfd fd{xcb_get_file_descriptor(connection), POLLIN, 0};
-    while (Clock::now() - start < Timeout) {
-        while (Reply<xcb_generic_event_t> event{xcb_poll_for_event(connection), &std::free}) {
-            if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY)
-                continue;
-            const auto *map = reinterpret_cast<const xcb_map_notify_event_t *>(event.get());
-            if (!map->override_redirect)
-                return map->window;
-        }
-        if (xcb_connection_has_error(connection))
-            fail("lost the X connection");
-        if (childExited(child))
-            fail("the program ended before it mapped a window");
-        poll(&fd, 1, 100);
+    Reply<xcb_intern_atom_reply_t> reply{
+        xcb_intern_atom_reply(
+            connection,
+            xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+            nullptr),
+        &std::free};
+    if (!reply)
+        fail("cannot look up an atom");
+    return reply->atom;
+}
+
+class WindowFinder {
+public:
+    explicit WindowFinder(xcb_connection_t *connection)
+        : connection(connection), pidAtom(atom(connection, "_NET_WM_PID"))
+    {
     }
-    fail("no window was mapped in time");
+
+    // Waits until a top-level window of the child is mapped. Every window made at the top
+    // is watched from its creation, so that its own map is seen wherever a window manager
+    // puts it, and its _NET_WM_PID whenever it is set.
+    xcb_window_t waitForMappedWindow(Clock::time_point start)
+    {
+        pollfd fd{xcb_get_file_descriptor(connection), POLLIN, 0};
+        while (Clock::now() - start < Timeout) {
+            while (Reply<xcb_generic_event_t> event{xcb_poll_for_event(connection), &std::free}) {
+                const xcb_window_t window = childWindowShownBy(event.get());
+                if (window != XCB_WINDOW_NONE)
+                    return window;
+            }
+            if (xcb_connection_has_error(connection))
+                fail("lost the X connection");
+            if (childExited())
+                fail("the program ended before it mapped a window");
+            poll(&fd, 1, 100);
+        }
+        fail("no window of the program was mapped in time");
+    }
+
+private:
+    xcb_window_t childWindowShownBy(const xcb_generic_event_t *event)
+    {
+        switch (event->response_type & 0x7f) {
+        case XCB_CREATE_NOTIFY: {
+            const auto *create = reinterpret_cast<const xcb_create_notify_event_t *>(event);
+            if (create->override_redirect)
+                return XCB_WINDOW_NONE;
+            const std::uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY
+                                         | XCB_EVENT_MASK_PROPERTY_CHANGE;
+            xcb_change_window_attributes(connection, create->window, XCB_CW_EVENT_MASK, &events);
+            // It may have been named and mapped before it was watched.
+            return isChilds(create->window) && isMapped(create->window) ? create->window
+                                                                        : XCB_WINDOW_NONE;
+        }
+        case XCB_PROPERTY_NOTIFY: {
+            const auto *property = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+            return property->atom == pidAtom && isChilds(property->window)
+                           && isMapped(property->window)
+                       ? property->window
+                       : XCB_WINDOW_NONE;
+        }
+        case XCB_MAP_NOTIFY: {
+            const auto *map = reinterpret_cast<const xcb_map_notify_event_t *>(event);
+            return !map->override_redirect && isChilds(map->window) ? map->window : XCB_WINDOW_NONE;
+        }
+        default:
+            return XCB_WINDOW_NONE;
+        }
+    }
+
+    bool isChilds(xcb_window_t window)
+    {
+        Reply<xcb_get_property_reply_t> reply{
+            xcb_get_property_reply(
+                connection,
+                xcb_get_property(connection, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr),
+            &std::free};
+        return reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) == 4
+               && *static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()))
+                      == static_cast<std::uint32_t>(child);
+    }
+
+    bool isMapped(xcb_window_t window)
+    {
+        Reply<xcb_get_window_attributes_reply_t> reply{
+            xcb_get_window_attributes_reply(connection,
+                                            xcb_get_window_attributes(connection, window), nullptr),
+            &std::free};
+        return reply && reply->map_state != XCB_MAP_STATE_UNMAPPED;
+    }
+
+    xcb_connection_t *connection;
+    xcb_atom_t pidAtom;
+};
+
+struct Point {
+    std::int16_t x, y;
+};
+
+// Points well inside the client area, in the middle and towards its corners, so that no
+// single black detail of a window's drawing holds the timer back.
+std::array<Point, 5> samplePoints(xcb_connection_t *connection, xcb_window_t window)
+{
+    Reply<xcb_get_geometry_reply_t> geometry{
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr),
+        &std::free};
+    if (!geometry)
+        fail("the window went away");
+    const auto at = [&](int xEighths, int yEighths) {
+        return Point{static_cast<std::int16_t>(geometry->width * xEighths / 8),
+                     static_cast<std::int16_t>(geometry->height * yEighths / 8)};
+    };
+    return {at(4, 4), at(1, 1), at(7, 1), at(1, 7), at(7, 7)};
 }
 
-bool showsBlack(xcb_connection_t *connection, xcb_window_t window)
+// False until the window is viewable and one of the points shows something.
+bool showsSomething(xcb_connection_t *connection, xcb_window_t window,
+                    const std::array<Point, 5> &points)
 {
-    const auto cookie = xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 1, 1, 1, 1,
-                                      ~0u);
-    Reply<xcb_get_image_reply_t> image{xcb_get_image_reply(connection, cookie, nullptr),
-                                       &std::free};
-    if (!image)
-        return true; // not viewable yet
-    const std::uint8_t *pixel = xcb_get_image_data(image.get());
-    return pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 0;
+    for (const Point point : points) {
+        const auto cookie = xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, point.x,
+                                          point.y, 1, 1, ~0u);
+        Reply<xcb_get_image_reply_t> image{xcb_get_image_reply(connection, cookie, nullptr),
+                                           &std::free};
+        if (!image)
+            return false; // not viewable yet
+        const std::uint8_t *pixel = xcb_get_image_data(image.get());
+        if (pixel[0] != 0 || pixel[1] != 0 || pixel[2] != 0)
+            return true;
+    }
+    return false;
 }
 
 double millisecondsBetween(Clock::time_point from, Clock::time_point to)
@@ -101,27 +232,36 @@ int main(int argc, char **argv)
     if (xcb_request_check(connection, xcb_change_window_attributes_checked(
                                           connection, root, XCB_CW_EVENT_MASK, &events)))
         fail("cannot watch the root window");
+    WindowFinder finder(connection);
+
+    struct sigaction ending {};
+    ending.sa_handler = endChildAndQuit;
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        sigaction(signal, &ending, nullptr);
 
     const auto start = Clock::now();
-    pid_t child = 0;
-    if (posix_spawnp(&child, argv[1], nullptr, nullptr, argv + 1, environ) != 0)
+    pid_t spawned = 0;
+    if (posix_spawnp(&spawned, argv[1], nullptr, nullptr, argv + 1, environ) != 0)
         fail("cannot start the program");
+    child = spawned;
 
-    const xcb_window_t window = waitForMappedWindow(connection, child, start);
+    const xcb_window_t window = finder.waitForMappedWindow(start);
     const auto mapped = Clock::now();
-    while (showsBlack(connection, window)) {
+    const auto points = samplePoints(connection, window);
+    while (!showsSomething(connection, window, points)) {
         if (Clock::now() - start > Timeout)
             fail("the window showed nothing in time");
+        if (childExited())
+            fail("the program ended before its window showed anything");
         std::this_thread::sleep_for(200us);
     }
     const auto painted = Clock::now();
 
     std::this_thread::sleep_for(IdleTime);
-    const long rss = residentKiB(std::to_string(child));
+    const long rss = residentKiB(std::to_string(spawned));
     if (rss < 0)
         fail("no VmRSS in /proc/PID/status");
-    kill(child, SIGTERM);
-    waitpid(child, nullptr, 0);
+    endChild();
 
     std::printf("%.2f %.2f %ld\n", millisecondsBetween(start, mapped),
                 millisecondsBetween(start, painted), rss);

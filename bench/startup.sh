@@ -1,73 +1,169 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Oblasti developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Start-up of the whole program against an empty Qt window of the same size and title,
-# each as a fresh process on a private Xvfb display: the time until its window is mapped
-# and until its first frame shows, and its resident memory once it sits idle. The same
-# empty window with one word on it shows what any text at all adds. The three are started
-# in turn, with a session bus of their own; the medians of RUNS runs of each and their ratios
-# are printed.
-# Usage: bench/startup.sh [BUILD_DIR] [RUNS]     (BUILD_DIR configured with -DOBLASTI_BENCH=ON)
+# Start-up of the whole program against an empty Qt window of the same size and title, each
+# as a fresh process on a private Xvfb display: the time until the program's own window is
+# mapped and until its first frame shows inside it, and its resident memory once it sits
+# idle. The same empty window with one word on it shows what any text at all adds; it is the
+# toolkit's floor for a window that shows text. Each round starts the three in a new random
+# order, so that neither a drift in the machine's load nor one window warming the caches for
+# the next favours any of them. Prints, for each, the median and the interquartile range
+# over the rounds, and the ratios of the medians.
+#
+# Usage: bench/startup.sh [--wm xfwm4|openbox] [BUILD_DIR] [ROUNDS]
+#   BUILD_DIR   a build configured with -DOBLASTI_BENCH=ON (default build)
+#   ROUNDS      how many times each window is started and timed (default 15)
+#   --wm NAME   under that window manager, as on a desktop, instead of none
 set -euo pipefail
-build=${1:-build}
-runs=${2:-15}
+
+usage() { sed -n '/^# Usage:/,/^[^#]/s/^# \{0,1\}//p' "$0"; }
+
+wm=
+arguments=()
+while (($#)); do
+    case $1 in
+    --wm) wm=${2:-}; shift $(($# > 1 ? 2 : 1)) ;;
+    --wm=*) wm=${1#--wm=}; shift ;;
+    -h | --help) usage; exit 0 ;;
+    -*) usage >&2; exit 2 ;;
+    *) arguments+=("$1"); shift ;;
+    esac
+done
+case $wm in
+'' | xfwm4 | openbox) ;;
+*) echo "--wm takes xfwm4 or openbox" >&2; exit 2 ;;
+esac
+((${#arguments[@]} <= 2)) || { usage >&2; exit 2; }
+build=${arguments[0]:-build}
+rounds=${arguments[1]:-15}
+[[ $rounds =~ ^[1-9][0-9]*$ ]] || { echo "ROUNDS is a whole number above 0" >&2; exit 2; }
+
 program=$build/app/oblasti
-reference=$build/bench/empty_window
+empty_window=$build/bench/empty_window
 timer=$build/bench/firstframe
-for f in "$program" "$reference" "$timer"; do
+for f in "$program" "$empty_window" "$timer"; do
     [[ -x $f ]] || { echo "missing $f: build with -DOBLASTI_BENCH=ON" >&2; exit 1; }
 done
-command -v Xvfb >/dev/null || { echo "needs Xvfb (Debian package xvfb)" >&2; exit 1; }
+needs() { command -v "$1" >/dev/null || { echo "needs $1 (Debian package $2)" >&2; exit 1; }; }
+needs Xvfb xvfb
+needs dbus-daemon dbus-daemon
+[[ -z $wm ]] || { needs "$wm" "$wm"; needs xprop x11-utils; }
 
+# Everything started here is ended here, however the script ends: the timer that is running
+# (which ends the window it started), the window manager, whatever the session bus started
+# for it, the bus and the X server.
 scratch=$(mktemp -d)
-xvfb_pid=
-bus_pid=
+timer_pid= wm_pid= bus_pid= xvfb_pid=
 cleanup() {
+    local pid
+    [[ -n $timer_pid ]] && kill "$timer_pid" 2>/dev/null
+    [[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null
+    # The bus leads a session of its own, which the services it starts for the window
+    # manager (xfwm4's settings daemon) are in.
+    if [[ -n $bus_pid ]]; then
+        for pid in $(ps -o pid= -s "$bus_pid"); do kill "$pid" 2>/dev/null; done
+    fi
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
-    [[ -n $bus_pid ]] && kill "$bus_pid" 2>/dev/null
+    wait 2>/dev/null
     rm -rf "$scratch"
 }
 trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
 
-# A black root, so that the timer sees the first frame; no window manager, so that only
-# the programs themselves are timed.
-exec 3>"$scratch/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -br -nolisten tcp 2>/dev/null &
+give_up() { echo "startup.sh: $*" >&2; exit 1; }
+# Waits up to 10 s for a command to succeed.
+eventually() {
+    local _
+    for _ in $(seq 200); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# A black root, so that the timer sees the first frame.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -br -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
 xvfb_pid=$!
-exec 3>&-
-until [[ -s $scratch/display ]]; do sleep 0.05; done
-export DISPLAY=:$(cat "$scratch/display")
+eventually test -s "$scratch/display" || give_up "Xvfb did not start: $(cat "$scratch/xvfb.log")"
+export DISPLAY=:$(head -n1 "$scratch/display")
 export XDG_RUNTIME_DIR=$scratch/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb
 # A session bus of its own, as a desktop has, so that all three find one: without a bus, a
 # window that asks for one would autolaunch it (where dbus-x11 is installed) and be timed
 # for that.
-command -v dbus-daemon >/dev/null || { echo "needs dbus-daemon (Debian package dbus-daemon)" >&2; exit 1; }
 read -r DBUS_SESSION_BUS_ADDRESS bus_pid < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 | paste -sd' ')
 export DBUS_SESSION_BUS_ADDRESS
 
-# One warm-up run each fills the disk cache and the font cache.
-"$timer" "$program" >/dev/null
-"$timer" "$reference" >/dev/null
-"$timer" "$reference" --one-word >/dev/null
-for ((i = 0; i < runs; i++)); do
-    "$timer" "$program" >>"$scratch/program"
-    "$timer" "$reference" >>"$scratch/reference"
-    "$timer" "$reference" --one-word >>"$scratch/one-word"
-done
+# With no window manager only the programs themselves are timed; with one, also the frame
+# and placing that a desktop adds, as a pupil sees it. The compositor stays off, so that
+# the timer reads the window's pixels from the screen. It keeps its settings in a home of
+# its own.
+if [[ -n $wm ]]; then
+    mkdir "$scratch/wm-home"
+    case $wm in
+    xfwm4) HOME=$scratch/wm-home xfwm4 --compositor=off --sm-client-disable >"$scratch/wm.log" 2>&1 & ;;
+    openbox) HOME=$scratch/wm-home openbox --sm-disable >"$scratch/wm.log" 2>&1 & ;;
+    esac
+    wm_pid=$!
+    wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    eventually wm_ready || give_up "$wm did not start: $(cat "$scratch/wm.log")"
+fi
 
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
-column_median() { cut -d' ' -f"$2" "$1" | median; }
+# One window by its name: starts it under the timer, which prints "mapped_ms
+# first_frame_ms resident_KiB". The timer runs in the background so that a signal to this
+# script is acted on at once.
+time_window() {
+    case $1 in
+    oblasti) "$timer" "$program" & ;;
+    one-word) "$timer" "$empty_window" --one-word & ;;
+    empty) "$timer" "$empty_window" & ;;
+    esac
+    timer_pid=$!
+    wait "$timer_pid" || give_up "timing $1 failed"
+    timer_pid=
+}
+windows=(oblasti one-word empty)
+
+# One warm-up round fills the disk cache and the font cache.
+for window in $(shuf -e "${windows[@]}"); do
+    time_window "$window" >/dev/null
+done
+load_before=$(cut -d' ' -f1 /proc/loadavg)
+for ((round = 0; round < rounds; round++)); do
+    for window in $(shuf -e "${windows[@]}"); do
+        time_window "$window" >>"$scratch/$window"
+    done
+done
+load_after=$(cut -d' ' -f1 /proc/loadavg)
+
+# The median and the quartiles (interpolated between the nearest values) of one column,
+# written with a printf FORMAT.
+quartiles() {
+    cut -d' ' -f"$2" "$1" | sort -g | awk -v f="$3" '
+        function at(p,   h, i) { h = (NR - 1) * p; i = int(h); return v[i + 1] + (h - i) * (v[i + 2] - v[i + 1]) }
+        { v[NR] = $1 }
+        END { v[NR + 1] = v[NR]; printf f " " f " " f "\n", at(0.5), at(0.25), at(0.75) }'
+}
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-# Ratios to the empty window; the last column is the program against the one-word window,
-# the toolkit's floor for any window that shows text.
-printf '%-20s %10s %8s %10s %8s %10s %10s\n' "median of $runs runs" oblasti ratio "one word" ratio "empty" "÷ one word"
-for measure in "1 mapped_ms" "2 first_frame_ms" "3 resident_KiB"; do
-    read -r column name <<<"$measure"
-    p=$(column_median "$scratch/program" "$column")
-    w=$(column_median "$scratch/one-word" "$column")
-    e=$(column_median "$scratch/reference" "$column")
-    printf '%-20s %10s %8s %10s %8s %10s %10s\n' "$name" "$p" "$(ratio "$p" "$e")" "$w" "$(ratio "$w" "$e")" "$e" \
-        "$(ratio "$p" "$w")"
+
+printf '%s rounds under %s, the three windows in a new random order each round;\n' "$rounds" \
+    "${wm:-no window manager}"
+printf 'load average %s before and %s after, on %s processors.\n' "$load_before" "$load_after" "$(nproc)"
+printf 'Each column: median [interquartile range].\n\n'
+format='%-15s %22s %22s %22s %9s %9s %9s\n'
+printf "$format" "" oblasti "one word" empty oblasti oblasti "one word"
+printf "$format" "" "" "" "" "/one word" /empty /empty
+for measure in "1 mapped_ms %.1f" "2 first_frame_ms %.1f" "3 resident_KiB %.0f"; do
+    read -r column name number <<<"$measure"
+    cells=() medians=()
+    for window in "${windows[@]}"; do
+        read -r median q1 q3 < <(quartiles "$scratch/$window" "$column" "$number")
+        cells+=("$median [$q1-$q3]")
+        medians+=("$median")
+    done
+    printf "$format" "$name" "${cells[@]}" "$(ratio "${medians[0]}" "${medians[1]}")" \
+        "$(ratio "${medians[0]}" "${medians[2]}")" "$(ratio "${medians[1]}" "${medians[2]}")"
 done
