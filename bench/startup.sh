@@ -73,20 +73,20 @@ trap 'exit 143' TERM
 trap 'exit 129' HUP
 
 give_up() { echo "startup.sh: $*" >&2; exit 1; }
-# Waits up to 10 s for a command to succeed.
+# eventually SECONDS COMMAND...: runs COMMAND until it succeeds, for SECONDS at most.
 eventually() {
-    local _
-    for _ in $(seq 200); do
-        "$@" && return 0
+    local tries=$(($1 * 20))
+    shift
+    until "$@"; do
+        ((--tries > 0)) || return 1
         sleep 0.05
     done
-    return 1
 }
 
 # A black root, so that the timer sees the first frame.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -br -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
 xvfb_pid=$!
-eventually test -s "$scratch/display" || give_up "Xvfb did not start: $(cat "$scratch/xvfb.log")"
+eventually 10 test -s "$scratch/display" || give_up "Xvfb did not start: $(cat "$scratch/xvfb.log")"
 export DISPLAY=:$(head -n1 "$scratch/display")
 export XDG_RUNTIME_DIR=$scratch/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -109,7 +109,7 @@ if [[ -n $wm ]]; then
     esac
     wm_pid=$!
     wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-    eventually wm_ready || give_up "$wm did not start: $(cat "$scratch/wm.log")"
+    eventually 10 wm_ready || give_up "$wm did not start: $(cat "$scratch/wm.log")"
 fi
 
 # One window by its name: starts it under the timer, which prints "mapped_ms
