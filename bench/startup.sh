@@ -139,31 +139,49 @@ for ((round = 0; round < rounds; round++)); do
 done
 load_after=$(cut -d' ' -f1 /proc/loadavg)
 
-# The median and the quartiles (interpolated between the nearest values) of one column,
-# written with a printf FORMAT.
+# The median and the quartiles (interpolated between the nearest values) of the numbers on
+# standard input, one a line, as "MEDIAN [Q1-Q3]" in the printf FORMAT given.
 quartiles() {
-    cut -d' ' -f"$2" "$1" | sort -g | awk -v f="$3" '
+    sort -g | awk -v f="$1" '
         function at(p,   h, i) { h = (NR - 1) * p; i = int(h); return v[i + 1] + (h - i) * (v[i + 2] - v[i + 1]) }
         { v[NR] = $1 }
-        END { v[NR + 1] = v[NR]; printf f " " f " " f "\n", at(0.5), at(0.25), at(0.75) }'
+        END { v[NR + 1] = v[NR]; printf f " [" f "-" f "]\n", at(0.5), at(0.25), at(0.75) }'
 }
+# One measure (a column of the timer's output) of one window, round by round.
+figures() { cut -d' ' -f"$2" "$scratch/$1"; }
+median() { figures "$1" "$2" | quartiles '%.6g' | cut -d' ' -f1; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+# Window A's figure over window B's within each round, where the two started seconds apart
+# under the same load.
+ratios_by_round() { paste -d' ' <(figures "$1" "$3") <(figures "$2" "$3") | awk '{ print $1 / $2 }'; }
 
+measures=("1 mapped_ms %.1f" "2 first_frame_ms %.1f" "3 resident_KiB %.0f")
+pairs=("oblasti one-word" "oblasti empty" "one-word empty")
 printf '%s rounds under %s, the three windows in a new random order each round;\n' "$rounds" \
     "${wm:-no window manager}"
-printf 'load average %s before and %s after, on %s processors.\n' "$load_before" "$load_after" "$(nproc)"
-printf 'Each column: median [interquartile range].\n\n'
-format='%-15s %22s %22s %22s %9s %9s %9s\n'
-printf "$format" "" oblasti "one word" empty oblasti oblasti "one word"
-printf "$format" "" "" "" "" "/one word" /empty /empty
-for measure in "1 mapped_ms %.1f" "2 first_frame_ms %.1f" "3 resident_KiB %.0f"; do
+printf 'load average %s before and %s after, on %s processors.\n\n' "$load_before" "$load_after" "$(nproc)"
+
+printf 'Median [interquartile range]:\n'
+format='%-15s %22s %22s %22s\n'
+printf "$format" "" "${windows[@]}"
+for measure in "${measures[@]}"; do
     read -r column name number <<<"$measure"
-    cells=() medians=()
+    cells=()
     for window in "${windows[@]}"; do
-        read -r median q1 q3 < <(quartiles "$scratch/$window" "$column" "$number")
-        cells+=("$median [$q1-$q3]")
-        medians+=("$median")
+        cells+=("$(figures "$window" "$column" | quartiles "$number")")
     done
-    printf "$format" "$name" "${cells[@]}" "$(ratio "${medians[0]}" "${medians[1]}")" \
-        "$(ratio "${medians[0]}" "${medians[2]}")" "$(ratio "${medians[1]}" "${medians[2]}")"
+    printf "$format" "$name" "${cells[@]}"
+done
+
+printf '\nRatios: of the medians, and median [interquartile range] of the ratios within each round:\n'
+format='%-15s %26s %26s %26s\n'
+printf "$format" "" "${pairs[@]/ //}"
+for measure in "${measures[@]}"; do
+    read -r column name _ <<<"$measure"
+    cells=()
+    for pair in "${pairs[@]}"; do
+        read -r a b <<<"$pair"
+        cells+=("$(ratio "$(median "$a" "$column")" "$(median "$b" "$column")")   $(ratios_by_round "$a" "$b" "$column" | quartiles '%.2f')")
+    done
+    printf "$format" "$name" "${cells[@]}"
 done
