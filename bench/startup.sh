@@ -156,32 +156,33 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 ratios_by_round() { paste -d' ' <(figures "$1" "$3") <(figures "$2" "$3") | awk '{ print $1 / $2 }'; }
 
 measures=("1 mapped_ms %.1f" "2 first_frame_ms %.1f" "3 resident_KiB %.0f")
-pairs=("oblasti one-word" "oblasti empty" "one-word empty")
+# table TITLE CELL HEADING...: a line for each measure and a column for each HEADING, where
+# each cell is what "CELL HEADING COLUMN NUMBER_FORMAT" prints.
+table() {
+    local title=$1 cell=$2 measure column name number heading cells
+    shift 2
+    local format="%-15s$(printf ' %%26s%.0s' "$@")\n"
+    printf '\n%s\n' "$title"
+    printf "$format" "" "${@/ //}"
+    for measure in "${measures[@]}"; do
+        read -r column name number <<<"$measure"
+        cells=()
+        for heading in "$@"; do
+            cells+=("$("$cell" "$heading" "$column" "$number")")
+        done
+        printf "$format" "$name" "${cells[@]}"
+    done
+}
+spread() { figures "$1" "$2" | quartiles "$3"; }
+ratios() {
+    local a b
+    read -r a b <<<"$1"
+    echo "$(ratio "$(median "$a" "$2")" "$(median "$b" "$2")")   $(ratios_by_round "$a" "$b" "$2" | quartiles '%.2f')"
+}
+
 printf '%s rounds under %s, the three windows in a new random order each round;\n' "$rounds" \
     "${wm:-no window manager}"
-printf 'load average %s before and %s after, on %s processors.\n\n' "$load_before" "$load_after" "$(nproc)"
-
-printf 'Median [interquartile range]:\n'
-format='%-15s %22s %22s %22s\n'
-printf "$format" "" "${windows[@]}"
-for measure in "${measures[@]}"; do
-    read -r column name number <<<"$measure"
-    cells=()
-    for window in "${windows[@]}"; do
-        cells+=("$(figures "$window" "$column" | quartiles "$number")")
-    done
-    printf "$format" "$name" "${cells[@]}"
-done
-
-printf '\nRatios: of the medians, and median [interquartile range] of the ratios within each round:\n'
-format='%-15s %26s %26s %26s\n'
-printf "$format" "" "${pairs[@]/ //}"
-for measure in "${measures[@]}"; do
-    read -r column name _ <<<"$measure"
-    cells=()
-    for pair in "${pairs[@]}"; do
-        read -r a b <<<"$pair"
-        cells+=("$(ratio "$(median "$a" "$column")" "$(median "$b" "$column")")   $(ratios_by_round "$a" "$b" "$column" | quartiles '%.2f')")
-    done
-    printf "$format" "$name" "${cells[@]}"
-done
+printf 'load average %s before and %s after, on %s processors.\n' "$load_before" "$load_after" "$(nproc)"
+table 'Median [interquartile range]:' spread "${windows[@]}"
+table 'Ratios: of the medians, and median [interquartile range] of the ratios within each round:' \
+    ratios "oblasti one-word" "oblasti empty" "one-word empty"
