@@ -55,6 +55,8 @@ needs dbus-daemon dbus-daemon
 scratch=$(mktemp -d)
 timer_pid= wm_pid= bus_pid= xvfb_pid=
 cleanup() {
+    # Each of them is ended even where another one has gone already.
+    set +e
     local pid
     [[ -n $timer_pid ]] && kill "$timer_pid" 2>/dev/null
     [[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null
