@@ -8,7 +8,9 @@
 # toolkit's floor for a window that shows text. Each round starts the three in a new random
 # order, so that neither a drift in the machine's load nor one window warming the caches for
 # the next favours any of them. Prints, for each, the median and the interquartile range
-# over the rounds, and the ratios of the medians.
+# over the rounds; then the ratios of the medians, and the median and interquartile range
+# of the ratios within each round, of the program to each empty window and of the one-word
+# window to the empty one.
 #
 # Usage: bench/startup.sh [--wm xfwm4|openbox] [BUILD_DIR] [ROUNDS]
 #   BUILD_DIR   a build configured with -DOBLASTI_BENCH=ON (default build)
@@ -39,6 +41,7 @@ rounds=${arguments[1]:-15}
 [[ $rounds =~ ^[1-9][0-9]*$ ]] || { echo "ROUNDS is a whole number above 0" >&2; exit 2; }
 
 program=$build/app/oblasti
+# The yardstick, an empty window of the program's size and title (--one-word adds a label).
 empty_window=$build/bench/empty_window
 timer=$build/bench/firstframe
 for f in "$program" "$empty_window" "$timer"; do
