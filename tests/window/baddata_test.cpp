@@ -6,7 +6,7 @@
 #include "catalogue.h"
 #include "hotspots.h"
 #include "mapform.h"
-#include "roundingcases.h"
+#include "regions/roundingcases.h"
 #include "windowtesting.h"
 
 #include <QPlainTextEdit>
