@@ -116,7 +116,7 @@ void AccessibilityTest::pressingAHotspotWritesItsRegionSentence()
 
     actions->doAction(QAccessibleActionInterface::pressAction());
 
-    const int region = regions::Hotspots[static_cast<std::size_t>(hotspot)].region;
+    const int region = userview::Hotspots[static_cast<std::size_t>(hotspot)].region;
     QCOMPARE(info->toPlainText(), sentenceOf(region));
     QCOMPARE(info->verticalScrollBar()->value(), 0);
     QCOMPARE(QApplication::focusWidget(), focused);

@@ -5,8 +5,6 @@
 // small model of the program predicts from the region data alone (the task text until a
 // hotspot is clicked, then the sentence of the hotspot clicked last), and the window must
 // keep its place, its size and its controls.
-#include "catalogue.h"
-#include "hotspots.h"
 #include "mapform.h"
 #include "windowtesting.h"
 
@@ -173,8 +171,7 @@ QPoint MonkeyTest::randomPoint()
         return {between(0, ClientSize.width() - 1), between(0, ClientSize.height() - 1)};
     default:
         return MapOrigin
-               + QPoint(between(-3, regions::ImageWidth + 2),
-                        between(-3, regions::ImageHeight + 2));
+               + QPoint(between(-3, userview::MapWidth + 2), between(-3, userview::MapHeight + 2));
     }
 }
 
@@ -367,7 +364,7 @@ void MonkeyTest::everyEventLeavesTheBoxAsTheModelSays()
         QRect geometry;
     };
     QStringList names{u"Label1"_s, u"Picture1"_s, u"Text1(0)"_s};
-    for (int i = 0; i < regions::HotspotCount; ++i)
+    for (int i = 0; i < userview::HotspotCount; ++i)
         names.append(u"Label2(%1)"_s.arg(i));
     QList<Placed> controls;
     for (const QString &name : names) {
@@ -466,7 +463,7 @@ void MonkeyTest::everyEventLeavesTheBoxAsTheModelSays()
     qInfo("%d clicks on %zu hotspots, %d menus closed, %d input-method commits", model_.clicks(),
           model_.hotspotsClicked(), popupsDismissed_, inputMethodCommits_);
     QVERIFY(model_.clicks() > 1000);
-    QCOMPARE(model_.hotspotsClicked(), std::size_t(regions::HotspotCount));
+    QCOMPARE(model_.hotspotsClicked(), std::size_t(userview::HotspotCount));
     QVERIFY(popupsDismissed_ > 0);
 }
 

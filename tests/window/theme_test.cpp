@@ -5,7 +5,6 @@
 // palette), and with a desktop's dark colour scheme that the toolkit reads itself
 // (DARK_THEME=desktop: KDE's colour file, on a real X server). Readability is measured on
 // the pixels drawn: the contrast between a text's ink and its background.
-#include "hotspots.h"
 #include "mapform.h"
 #include "windowtesting.h"
 

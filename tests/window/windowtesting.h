@@ -5,8 +5,6 @@
 // hotspots and of points of the window.
 #pragma once
 
-#include "catalogue.h"
-#include "hotspots.h"
 #include "mapform.h"
 #include "userview.h"
 
@@ -60,7 +58,7 @@ inline QPlainTextEdit *infoBox(const MapForm &form)
 inline void addHotspotRows()
 {
     QTest::addColumn<int>("hotspot");
-    for (int i = 0; i < regions::HotspotCount; ++i)
+    for (int i = 0; i < userview::HotspotCount; ++i)
         QTest::addRow("Label2(%d)", i) << i;
 }
 
