@@ -1,10 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Oblasti developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a user of the program sees, written down from what the program is asked to do and
-// not from its own tables: each region's name, which its hotspots show as their tool-tip,
-// the sentence a click on the region writes into the information box (every blank counts,
-// trailing ones included), where each hotspot lies on the map and which region it covers,
-// and which hotspot owns a point where they overlap. The tests hold the program to this.
+// not from its own tables: the window's title, size and colours, the heading above the map
+// and the task text the information box starts with; each region's name, which its hotspots
+// show as their tool-tip, the sentence a click on the region writes into the information
+// box (every blank counts, trailing ones included), where each hotspot lies on the map and
+// which region it covers, which hotspot owns a point where they overlap, and the points at
+// the edges of hotspots where that is easiest to get wrong. The tests hold the program to
+// this, and read it nowhere else.
 #pragma once
 
 #include <array>
@@ -13,6 +16,43 @@
 
 namespace userview {
 
+// --- The window ---------------------------------------------------------------------------
+
+inline constexpr std::string_view WindowTitle = "www.nsi.bg География - области в България";
+
+// The client area, without the window manager's frame; the window keeps this size.
+inline constexpr int ClientWidth = 519;
+inline constexpr int ClientHeight = 464;
+
+struct Colour {
+    int red, green, blue;
+};
+
+inline constexpr Colour Background{192, 192, 255};
+// The heading above the map: its label's colour and that of its letters.
+inline constexpr Colour HeadingBackground{255, 192, 128};
+inline constexpr Colour HeadingText{0, 0, 0};
+// The information box: black letters on white.
+inline constexpr Colour BoxBackground{255, 255, 255};
+inline constexpr Colour BoxText{0, 0, 0};
+
+inline constexpr std::string_view Heading = "География - карта на области";
+
+// What the information box holds before the first click: five lines, each ending in a line
+// break.
+inline constexpr std::string_view TaskText =
+    "Малко са областите, чийто граници могат да се изчертаят като права линия - пример "
+    "Австралия, Египет. В общия случай хребет на планина или речно корито служат за "
+    "определяне на граница между две области.\n"
+    "Да се реализира проект, представящ междупредметни връзки между География и Информатика.\n"
+    "Тема на проекта: География - карта на области.\n"
+    "Да се изчертае или ползва безплатно изображение на областите в България. При събитие "
+    "On-Click върху точка от изображението да се извеждат кратки данни за конкретната област.\n"
+    "Прочетете допълнителна информация за площ, население (последното преоброяване), общини "
+    "в отделните области.\n";
+
+// --- The regions and their hotspots -------------------------------------------------------
+
 struct Region {
     std::string_view name;
     std::string_view sentence;
@@ -20,7 +60,8 @@ struct Region {
 
 inline constexpr int RegionCount = 27;
 
-// By region number.
+// By region number. The program's catalogue (regions/catalogue.h) holds the same texts,
+// on purpose: this copy is written from what a user is to read, so a slip in either shows.
 // clang-format off
 inline constexpr std::array<Region, RegionCount> Regions{{
     {"Благоевград", "Област Благоевград е с площ 6449.5 кв.км тя е трета по големина в България"}, // 0
@@ -74,7 +115,8 @@ struct Hotspot {
 
 inline constexpr int HotspotCount = 78;
 
-// By hotspot index, the index of Label2.
+// By hotspot index, the index of Label2. Beside the program's table (regions/hotspots.h)
+// on purpose, as the catalogue is.
 // clang-format off
 inline constexpr std::array<Hotspot, HotspotCount> Hotspots{{
     {{  8,   8,  57,  41},  4}, //  0 Видин
@@ -172,6 +214,46 @@ constexpr std::optional<int> ownerAt(int x, int y)
     }
     return std::nullopt;
 }
+
+// Points of the map image (they may lie just outside it) and the hotspot that owns each,
+// or none: where hotspots overlap, on their last rows and columns and just past them, and
+// the corners and edges of the image.
+struct MapPoint {
+    std::string_view what;
+    int x;
+    int y;
+    std::optional<int> hotspot;
+};
+
+// clang-format off
+inline constexpr std::array EdgePoints{
+    MapPoint{"hotspot 0 alone",                           64,  30, 0},
+    MapPoint{"right of hotspot 0",                        65,  30, std::nullopt},
+    MapPoint{"hotspot 1 over 2",                         104,  60, 1},
+    MapPoint{"hotspot 4 over 5",                         215, 130, 4},
+    MapPoint{"hotspot 4 over 5, first corner",           208, 120, 4},
+    MapPoint{"hotspot 4 over 5, last column of 4",       224, 130, 4},
+    MapPoint{"hotspot 4 over 5, last corner",            224, 159, 4},
+    MapPoint{"hotspot 44 over the bottom row of 4 and 5", 224, 160, 44},
+    MapPoint{"hotspot 5 beside 4",                       225, 130, 5},
+    MapPoint{"hotspot 26 over 24",                       395, 100, 26},
+    MapPoint{"hotspot 24 beside 26",                     401, 100, 24},
+    MapPoint{"hotspot 24 alone",                         420, 130, 24},
+    MapPoint{"hotspot 31 over 24",                       410, 148, 31},
+    MapPoint{"hotspot 45",                               290, 228, 45},
+    MapPoint{"hotspot 51, bottom left corner",           216, 328, 51},
+    MapPoint{"hotspot 51, bottom row",                   230, 328, 51},
+    MapPoint{"hotspot 21, last column",                  496,  70, 21},
+    MapPoint{"right of hotspot 21",                      497,  70, std::nullopt},
+    MapPoint{"hotspot 77",                                50, 121, 77},
+    MapPoint{"green margin",                               2,   2, std::nullopt},
+    MapPoint{"uncovered corner",                         499, 328, std::nullopt},
+    MapPoint{"left of the image",                         -1,  30, std::nullopt},
+    MapPoint{"above the image",                           30,  -1, std::nullopt},
+    MapPoint{"right of the image",                  MapWidth,  30, std::nullopt},
+    MapPoint{"below the image",                          230, MapHeight, std::nullopt},
+};
+// clang-format on
 
 constexpr const Region &regionOf(int hotspot)
 {

@@ -5,8 +5,6 @@
 // made for the density, smoothly scaled and none of it cut off; both sunken borders are
 // solid; and the clicks that reach the hotspots through the window still land by the
 // logical points of their rectangles.
-#include "catalogue.h"
-#include "hotspots.h"
 #include "mapform.h"
 #include "windowtesting.h"
 
@@ -58,14 +56,14 @@ void HighDensityTest::mapPictureHasTheScreensPixelRatio()
     const QPixmap map = picture()->pixmap();
     QCOMPARE(map.devicePixelRatio(), scale());
     // As many device pixels as the screen gives the picture's logical size, rounded.
-    QCOMPARE(map.size(), (QSizeF(regions::ImageWidth, regions::ImageHeight) * scale()).toSize());
+    QCOMPARE(map.size(), (QSizeF(userview::MapWidth, userview::MapHeight) * scale()).toSize());
 }
 
 // The map's area of the window as the screen shows it, in device pixels.
 QImage HighDensityTest::imageShownOnScreen()
 {
     const QImage window = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRectF logical(imageOrigin(), QSizeF(regions::ImageWidth, regions::ImageHeight));
+    const QRectF logical(imageOrigin(), QSizeF(userview::MapWidth, userview::MapHeight));
     const QRectF device(logical.topLeft() * scale(), logical.size() * scale());
     return window.copy(device.toRect());
 }
@@ -86,7 +84,7 @@ void HighDensityTest::wholeMapShowsInsideItsBorder()
 
     const QImage window = form.grab().toImage();
     const QPointF belowRight =
-        (imageOrigin() + QPointF(regions::ImageWidth + 0.5, regions::ImageHeight + 0.5)) * scale();
+        (imageOrigin() + QPointF(userview::MapWidth + 0.5, userview::MapHeight + 0.5)) * scale();
     QVERIFY(!isMargin(window.pixel(belowRight.toPoint())));
 }
 
@@ -217,7 +215,7 @@ void HighDensityTest::hotspotOwnsTheLogicalPointsOfItsRectangle_data()
 void HighDensityTest::hotspotOwnsTheLogicalPointsOfItsRectangle()
 {
     QFETCH(int, hotspot);
-    const regions::PixelRect r = regions::Hotspots[static_cast<std::size_t>(hotspot)].rect;
+    const userview::Rect r = userview::Hotspots[static_cast<std::size_t>(hotspot)].rect;
     const int right = r.left + r.width - 1;
     const int bottom = r.top + r.height - 1;
     const QList<QPoint> points{
@@ -236,10 +234,10 @@ void HighDensityTest::hotspotOwnsTheLogicalPointsOfItsRectangle()
     for (const QPoint p : points) {
         info()->setPlainText(untouched);
         QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, imageOrigin() + p);
-        const std::optional<int> owner = regions::HotspotAt(p.x(), p.y());
+        const std::optional<int> owner = userview::ownerAt(p.x(), p.y());
         QString expected = untouched;
         if (owner) {
-            const int region = regions::Hotspots[static_cast<std::size_t>(*owner)].region;
+            const int region = userview::Hotspots[static_cast<std::size_t>(*owner)].region;
             expected = sentenceOf(region);
         }
         QVERIFY2(info()->toPlainText() == expected,

@@ -5,7 +5,6 @@
 // palette), and with a desktop's dark colour scheme that the toolkit reads itself
 // (DARK_THEME=desktop: KDE's colour file, on a real X server). Readability is measured on
 // the pixels drawn: the contrast between a text's ink and its background.
-#include "hotspots.h"
 #include "mapform.h"
 #include "windowtesting.h"
 
@@ -120,10 +119,10 @@ void DarkThemeTest::initTestCase()
 void DarkThemeTest::windowKeepsItsOwnColours()
 {
     const QImage window = shown(form.get());
-    QCOMPARE(window.pixelColor(2, 2), QColor(192, 192, 255));
-    QCOMPARE(window.pixelColor(515, 460), QColor(192, 192, 255));
-    QCOMPARE(window.pixelColor(66, 2), QColor(255, 192, 128));
-    QCOMPARE(window.pixelColor(446, 22), QColor(255, 192, 128));
+    QCOMPARE(window.pixelColor(2, 2), colour(userview::Background));
+    QCOMPARE(window.pixelColor(515, 460), colour(userview::Background));
+    QCOMPARE(window.pixelColor(66, 2), colour(userview::HeadingBackground));
+    QCOMPARE(window.pixelColor(446, 22), colour(userview::HeadingBackground));
 }
 
 void DarkThemeTest::textReads_data()
@@ -145,7 +144,7 @@ void DarkThemeTest::textReads()
     } else {
         picture = shown(form->findChild<QWidget *>(text));
         // The title keeps its orange whatever the theme.
-        QCOMPARE(QColor(commonestColour(picture)), QColor(255, 192, 128));
+        QCOMPARE(QColor(commonestColour(picture)), colour(userview::HeadingBackground));
     }
     QVERIFY(!picture.isNull());
     const double ratio = textContrast(picture);

@@ -3,10 +3,8 @@
 // Label2_Click with hotspot-region entries that the built-in table never holds: an entry
 // that reads as a region number (rounded as the conversion rounds) picks that region,
 // anything else leaves the information box as it was.
-#include "catalogue.h"
-#include "hotspots.h"
 #include "mapform.h"
-#include "roundingcases.h"
+#include "regions/roundingcases.h"
 #include "windowtesting.h"
 
 #include <QPlainTextEdit>
@@ -73,12 +71,12 @@ void BadDataTest::indexOutsideTheListChangesNothing_data()
 
     const QStringList builtIn = MapForm::builtInHotspotRegions();
     QTest::newRow("minus one") << builtIn << -1;
-    QTest::newRow("one past the last hotspot") << builtIn << regions::HotspotCount;
+    QTest::newRow("one past the last hotspot") << builtIn << userview::HotspotCount;
     QTest::newRow("16-bit maximum") << builtIn << 32767;
     QTest::newRow("16-bit minimum") << builtIn << -32768;
     QTest::newRow("int minimum") << builtIn << INT_MIN;
     QTest::newRow("int maximum") << builtIn << INT_MAX;
-    QTest::newRow("empty list, last hotspot") << QStringList{} << regions::HotspotCount - 1;
+    QTest::newRow("empty list, last hotspot") << QStringList{} << userview::HotspotCount - 1;
     QTest::newRow("short list, past its end") << builtIn.mid(0, 10) << 10;
 }
 

@@ -5,10 +5,7 @@
 // small model of the program predicts from the region data alone (the task text until a
 // hotspot is clicked, then the sentence of the hotspot clicked last), and the window must
 // keep its place, its size and its controls.
-#include "catalogue.h"
-#include "hotspots.h"
 #include "mapform.h"
-#include "windowlook.h"
 #include "windowtesting.h"
 
 #include <QApplication>
@@ -128,9 +125,6 @@ class MonkeyTest : public QObject {
 
 private slots:
     void everyEventLeavesTheBoxAsTheModelSays();
-    void buttonsHeldTogether_data();
-    void buttonsHeldTogether();
-    void inputMethodCannotWriteIntoTheBox();
 
 private:
     QPoint randomPoint();
@@ -174,12 +168,10 @@ QPoint MonkeyTest::randomPoint()
     case 1:
         return {between(8, 512), between(368, 456)}; // Text1(0)
     case 2:
-        return {between(0, windowlook::Size.width() - 1),
-                between(0, windowlook::Size.height() - 1)};
+        return {between(0, ClientSize.width() - 1), between(0, ClientSize.height() - 1)};
     default:
         return MapOrigin
-               + QPoint(between(-3, regions::ImageWidth + 2),
-                        between(-3, regions::ImageHeight + 2));
+               + QPoint(between(-3, userview::MapWidth + 2), between(-3, userview::MapHeight + 2));
     }
 }
 
@@ -372,7 +364,7 @@ void MonkeyTest::everyEventLeavesTheBoxAsTheModelSays()
         QRect geometry;
     };
     QStringList names{u"Label1"_s, u"Picture1"_s, u"Text1(0)"_s};
-    for (int i = 0; i < regions::HotspotCount; ++i)
+    for (int i = 0; i < userview::HotspotCount; ++i)
         names.append(u"Label2(%1)"_s.arg(i));
     QList<Placed> controls;
     for (const QString &name : names) {
@@ -400,8 +392,8 @@ void MonkeyTest::everyEventLeavesTheBoxAsTheModelSays()
             pointer_ = random_() % 2
                            ? randomPoint()
                            : pointer_ + QPoint(int(random_() % 7) - 3, int(random_() % 7) - 3);
-            pointer_ = QPoint(std::clamp(pointer_.x(), 0, windowlook::Size.width() - 1),
-                              std::clamp(pointer_.y(), 0, windowlook::Size.height() - 1));
+            pointer_ = QPoint(std::clamp(pointer_.x(), 0, ClientSize.width() - 1),
+                              std::clamp(pointer_.y(), 0, ClientSize.height() - 1));
             QTest::mouseMove(window_, pointer_);
         } else if (kind < 33) {
             what = u"press"_s;
@@ -465,112 +457,14 @@ void MonkeyTest::everyEventLeavesTheBoxAsTheModelSays()
         }
     }
     QCOMPARE(form.windowTitle(), title);
-    QCOMPARE(form.findChild<QLabel *>(u"Label1"_s)->text(), u"География - карта на области"_s);
+    QCOMPARE(form.findChild<QLabel *>(u"Label1"_s)->text(), fromUtf8(userview::Heading));
 
     // The monkey reached what it is here for.
     qInfo("%d clicks on %zu hotspots, %d menus closed, %d input-method commits", model_.clicks(),
           model_.hotspotsClicked(), popupsDismissed_, inputMethodCommits_);
     QVERIFY(model_.clicks() > 1000);
-    QCOMPARE(model_.hotspotsClicked(), std::size_t(regions::HotspotCount));
+    QCOMPARE(model_.hotspotsClicked(), std::size_t(userview::HotspotCount));
     QVERIFY(popupsDismissed_ > 0);
-}
-
-// Sequences the monkey met where more than one button is down: the toolkit hands all of
-// them to the control under the gesture's first press, but only a button pressed and
-// released where a hotspot owns the point clicks it.
-struct Step {
-    enum { Press, Release } action;
-    Qt::MouseButton button;
-    QPoint imagePoint;
-};
-
-void MonkeyTest::buttonsHeldTogether_data()
-{
-    QTest::addColumn<QList<Step>>("steps");
-    QTest::addColumn<int>("clicked"); // the hotspot whose sentence the box shows, or -1
-
-    const QPoint on3(180, 80);  // hotspot 3, Плевен
-    const QPoint on68(40, 215); // hotspot 68, Кюстендил
-    QTest::newRow("left click with the middle button held")
-        << QList<Step>{{Step::Press, Qt::MiddleButton, on3},
-                       {Step::Press, Qt::LeftButton, on3},
-                       {Step::Release, Qt::LeftButton, on3}}
-        << 3;
-    QTest::newRow("right button pressed elsewhere, then a left click")
-        << QList<Step>{{Step::Press, Qt::MiddleButton, on3},
-                       {Step::Press, Qt::RightButton, on68},
-                       {Step::Press, Qt::LeftButton, on3},
-                       {Step::Release, Qt::LeftButton, on3}}
-        << 3;
-    QTest::newRow("right button pressed elsewhere, released on the hotspot")
-        << QList<Step>{{Step::Press, Qt::MiddleButton, on3},
-                       {Step::Press, Qt::RightButton, on68},
-                       {Step::Release, Qt::RightButton, on3}}
-        << -1;
-    QTest::newRow("pressed on one hotspot, released on another")
-        << QList<Step>{{Step::Press, Qt::LeftButton, on3}, {Step::Release, Qt::LeftButton, on68}}
-        << -1;
-}
-
-void MonkeyTest::buttonsHeldTogether()
-{
-    QFETCH(QList<Step>, steps);
-    QFETCH(int, clicked);
-    QVERIFY(userview::ownerAt(180, 80) == 3 && userview::ownerAt(40, 215) == 68);
-
-    MapForm form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QPlainTextEdit *box = infoBox(form);
-    QVERIFY(box);
-    const QString taskText = box->toPlainText();
-    QWindow *window = form.windowHandle();
-    Qt::MouseButtons held;
-    for (const Step &step : steps) {
-        const QPoint at = MapOrigin + step.imagePoint;
-        QTest::mouseMove(window, at);
-        if (step.action == Step::Press)
-            QTest::mousePress(window, step.button, Qt::NoModifier, at);
-        else
-            QTest::mouseRelease(window, step.button, Qt::NoModifier, at);
-        held.setFlag(step.button, step.action == Step::Press);
-    }
-    const QString text = box->toPlainText();
-
-    // Let go of what is still held, off the map, so that the next row starts afresh.
-    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
-        if (held & button)
-            QTest::mouseRelease(window, button, Qt::NoModifier, QPoint(2, 2));
-    }
-    const QString expected = clicked < 0 ? taskText : hotspotSentence(clicked);
-    QVERIFY2(text == expected, qPrintable(u"the box holds \"%1\", not \"%2\""_s.arg(
-                                   text.left(40), expected.left(40))));
-}
-
-// An input method (IBus, fcitx, or the dead keys of the X11 compose table) sends its text
-// to the focused control when the control says it takes such text. The box must refuse
-// it, as it refuses typing.
-void MonkeyTest::inputMethodCannotWriteIntoTheBox()
-{
-    MapForm form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QPlainTextEdit *box = infoBox(form);
-    QVERIFY(box);
-    QCOMPARE(QGuiApplication::focusObject(), box);
-    const QString taskText = box->toPlainText();
-
-    // It tells input methods that it takes no text, so none opens its candidate window
-    // over it; and text that one sends all the same does not land in it.
-    QInputMethodQueryEvent query(Qt::ImEnabled);
-    QCoreApplication::sendEvent(box, &query);
-    QVERIFY(!query.value(Qt::ImEnabled).toBool());
-    QInputMethodEvent commit;
-    commit.setCommitString(u"á"_s);
-    QCoreApplication::sendEvent(box, &commit);
-    QVERIFY2(box->toPlainText() == taskText,
-             qPrintable(u"the box takes input-method text: it begins \"%1\""_s.arg(
-                 box->toPlainText().left(20))));
 }
 
 } // namespace

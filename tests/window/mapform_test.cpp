@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -22,22 +23,14 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
+#include <cmath>
 #include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString TaskText =
-    u"Малко са областите, чийто граници могат да се изчертаят като права линия - пример "
-    u"Австралия, Египет. В общия случай хребет на планина или речно корито служат за "
-    u"определяне на граница между две области.\n"
-    u"Да се реализира проект, представящ междупредметни връзки между География и Информатика.\n"
-    u"Тема на проекта: География - карта на области.\n"
-    u"Да се изчертае или ползва безплатно изображение на областите в България. При събитие "
-    u"On-Click върху точка от изображението да се извеждат кратки данни за конкретната област.\n"
-    u"Прочетете допълнителна информация за площ, население (последното преоброяване), общини "
-    u"в отделните области.\n"_s;
+const QString TaskText = fromUtf8(userview::TaskText);
 
 // Types text the way a keyboard does, one key for each character, Cyrillic included.
 void type(QWidget *widget, const QString &text)
@@ -83,6 +76,13 @@ QString dump(QRect r)
     return u"%1,%2 %3x%4"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+// A press or a release of a mouse button at a point of the map image.
+struct Step {
+    enum { Press, Release } action;
+    Qt::MouseButton button;
+    QPoint imagePoint;
+};
+
 // Closes the information box's own context menu, which the secondary button opens there.
 void closePopup()
 {
@@ -116,6 +116,7 @@ private slots:
     void boxIgnoresEveryEdit();
     void boxStillSelectsCopiesAndMovesTheCaret();
     void wheelScrollsTheBoxButNeverZoomsIt();
+    void inputMethodCannotWriteIntoTheBox();
 
     void clickWritesTheRegionSentence_data();
     void clickWritesTheRegionSentence();
@@ -128,6 +129,8 @@ private slots:
     void lostReleaseLeavesNoHotspotArmed_data();
     void lostReleaseLeavesNoHotspotArmed();
     void eachClickNeedsItsOwnPressOnTheHotspot();
+    void buttonsHeldTogether_data();
+    void buttonsHeldTogether();
     void listsHoldWhatTheSentencesAreMadeOf();
     void toolTipOfTheHotspotUnderThePointer_data();
     void toolTipOfTheHotspotUnderThePointer();
@@ -168,10 +171,10 @@ void MapFormTest::click(QPoint windowPoint, Qt::MouseButton button)
 
 void MapFormTest::windowIsFixedWithTitleMenuAndCloseOnly()
 {
-    QCOMPARE(form->windowTitle(), u"www.nsi.bg География - области в България"_s);
-    QCOMPARE(form->size(), QSize(519, 464));
-    QCOMPARE(form->minimumSize(), QSize(519, 464));
-    QCOMPARE(form->maximumSize(), QSize(519, 464));
+    QCOMPARE(form->windowTitle(), fromUtf8(userview::WindowTitle));
+    QCOMPARE(form->size(), ClientSize);
+    QCOMPARE(form->minimumSize(), ClientSize);
+    QCOMPARE(form->maximumSize(), ClientSize);
     QCOMPARE(form->windowState(), Qt::WindowNoState);
 
     const Qt::WindowFlags flags = form->windowFlags();
@@ -211,32 +214,36 @@ void MapFormTest::controlsSitWhereTheLayoutPutsThem()
 void MapFormTest::colours()
 {
     const QImage window = form->grab().toImage();
-    QCOMPARE(window.pixelColor(2, 2), QColor(192, 192, 255));
-    QCOMPARE(window.pixelColor(515, 460), QColor(192, 192, 255));
-    QCOMPARE(window.pixelColor(66, 2), QColor(255, 192, 128));
-    QCOMPARE(window.pixelColor(446, 22), QColor(255, 192, 128));
+    QCOMPARE(window.pixelColor(2, 2), colour(userview::Background));
+    QCOMPARE(window.pixelColor(515, 460), colour(userview::Background));
+    QCOMPARE(window.pixelColor(66, 2), colour(userview::HeadingBackground));
+    QCOMPARE(window.pixelColor(446, 22), colour(userview::HeadingBackground));
 
-    QCOMPARE(label->text(), u"География - карта на области"_s);
+    QCOMPARE(label->text(), fromUtf8(userview::Heading));
     // The title's text: black, centred across the label, nearer its top than its bottom.
     // (Its last row lies under the map's border.)
     const QRect shown = label->geometry().adjusted(0, 0, 0, -1);
-    const QRect title = inkOn(window, shown, QColor(255, 192, 128));
-    QCOMPARE(darkest(window, title), QColor(Qt::black));
+    const QRect title = inkOn(window, shown, colour(userview::HeadingBackground));
+    QCOMPARE(darkest(window, title), colour(userview::HeadingText));
     QVERIFY2(qAbs(title.center().x() - shown.center().x()) <= 2, qPrintable(dump(title)));
     QVERIFY2(title.top() - shown.top() < shown.bottom() - title.bottom(), qPrintable(dump(title)));
 
     // Black on white in the box.
     const QRect textArea = box->viewport()->geometry().translated(box->pos());
-    QCOMPARE(window.pixelColor(textArea.bottomRight() - QPoint(1, 1)), QColor(Qt::white));
-    const QRect text = inkOn(window, textArea, Qt::white);
+    QCOMPARE(window.pixelColor(textArea.bottomRight() - QPoint(1, 1)),
+             colour(userview::BoxBackground));
+    const QRect text = inkOn(window, textArea, colour(userview::BoxBackground));
     QVERIFY(!text.isEmpty());
-    QCOMPARE(darkest(window, text), QColor(Qt::black));
+    QCOMPARE(darkest(window, text), colour(userview::BoxText));
 }
 
 void MapFormTest::pictureShowsTheMapThroughItsHotspots()
 {
-    // On a high-density screen (QT_SCALE_FACTOR=2) the double-size picture shows.
+    // On a high-density screen (QT_SCALE_FACTOR=2) the double-size picture shows; at a
+    // fractional density it is scaled to the screen's pixels, which hidpi_test compares.
     const qreal ratio = form->devicePixelRatioF();
+    if (ratio != std::floor(ratio))
+        QSKIP("the picture is scaled at a fractional density");
     // The window shows the committed picture itself, pixel for pixel.
     const QImage map = QImage(ratio > 1 ? ASSETS_DIR "/map@2x.jpg"_L1 : ASSETS_DIR "/map.jpg"_L1)
                            .convertToFormat(QImage::Format_RGB32);
@@ -256,7 +263,8 @@ void MapFormTest::titleRowIsCoveredByTheMapBorder()
     const QImage window = form->grab().toImage();
     for (int x = 64; x < 64 + 385; ++x) {
         QCOMPARE(form->childAt(x, 24), picture);
-        QVERIFY2(window.pixelColor(x, 24) != QColor(255, 192, 128), qPrintable(QString::number(x)));
+        QVERIFY2(window.pixelColor(x, 24) != colour(userview::HeadingBackground),
+                 qPrintable(QString::number(x)));
         QCOMPARE(form->childAt(x, 23), label);
     }
 }
@@ -445,6 +453,26 @@ void MapFormTest::wheelScrollsTheBoxButNeverZoomsIt()
     turnWheel(Qt::ControlModifier);
     QCOMPARE(box->font(), font);
     QCOMPARE(box->toPlainText(), TaskText);
+}
+
+// An input method (IBus, fcitx, or the dead keys of the X11 compose table) sends its text
+// to the focused control when the control says it takes such text. The box must refuse
+// it, as it refuses typing.
+void MapFormTest::inputMethodCannotWriteIntoTheBox()
+{
+    QCOMPARE(QGuiApplication::focusObject(), box);
+
+    // It tells input methods that it takes no text, so none opens its candidate window
+    // over it; and text that one sends all the same does not land in it.
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QCoreApplication::sendEvent(box, &query);
+    QVERIFY(!query.value(Qt::ImEnabled).toBool());
+    QInputMethodEvent commit;
+    commit.setCommitString(u"á"_s);
+    QCoreApplication::sendEvent(box, &commit);
+    QVERIFY2(box->toPlainText() == TaskText,
+             qPrintable(u"the box takes input-method text: it begins \"%1\""_s.arg(
+                 box->toPlainText().left(20))));
 }
 
 // --- Clicks on the map -----------------------------------------------------------------
@@ -659,6 +687,63 @@ void MapFormTest::eachClickNeedsItsOwnPressOnTheHotspot()
 
     QTest::mouseRelease(window, Qt::RightButton, {}, vidin);
     QCOMPARE(changes.count(), 2 * perClick);
+}
+
+// Sequences where more than one button is down: the toolkit hands all of them to the
+// control under the gesture's first press, but only a button pressed and released where a
+// hotspot owns the point clicks it.
+void MapFormTest::buttonsHeldTogether_data()
+{
+    QTest::addColumn<QList<Step>>("steps");
+    QTest::addColumn<int>("clicked"); // the hotspot whose sentence the box shows, or -1
+
+    const QPoint on3(180, 80);  // hotspot 3, Плевен
+    const QPoint on68(40, 215); // hotspot 68, Кюстендил
+    const auto press = [](Qt::MouseButton b, QPoint at) { return Step{Step::Press, b, at}; };
+    const auto release = [](Qt::MouseButton b, QPoint at) { return Step{Step::Release, b, at}; };
+    QTest::newRow("left click with the middle button held")
+        << QList{press(Qt::MiddleButton, on3), press(Qt::LeftButton, on3),
+                 release(Qt::LeftButton, on3)}
+        << 3;
+    QTest::newRow("right button pressed elsewhere, then a left click")
+        << QList{press(Qt::MiddleButton, on3), press(Qt::RightButton, on68),
+                 press(Qt::LeftButton, on3), release(Qt::LeftButton, on3)}
+        << 3;
+    QTest::newRow("right button pressed elsewhere, released on the hotspot")
+        << QList{press(Qt::MiddleButton, on3), press(Qt::RightButton, on68),
+                 release(Qt::RightButton, on3)}
+        << -1;
+    QTest::newRow("pressed on one hotspot, released on another")
+        << QList{press(Qt::LeftButton, on3), release(Qt::LeftButton, on68)} << -1;
+}
+
+void MapFormTest::buttonsHeldTogether()
+{
+    QFETCH(QList<Step>, steps);
+    QFETCH(int, clicked);
+    QVERIFY(userview::ownerAt(180, 80) == 3 && userview::ownerAt(40, 215) == 68);
+
+    QWindow *window = form->windowHandle();
+    Qt::MouseButtons held;
+    for (const Step &step : steps) {
+        const QPoint at = MapOrigin + step.imagePoint;
+        QTest::mouseMove(window, at);
+        if (step.action == Step::Press)
+            QTest::mousePress(window, step.button, Qt::NoModifier, at);
+        else
+            QTest::mouseRelease(window, step.button, Qt::NoModifier, at);
+        held.setFlag(step.button, step.action == Step::Press);
+    }
+    const QString text = box->toPlainText();
+
+    // Let go of what is still held, off the map, so that the next row starts afresh.
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        if (held & button)
+            QTest::mouseRelease(window, button, Qt::NoModifier, QPoint(2, 2));
+    }
+    const QString expected = clicked < 0 ? TaskText : hotspotSentence(clicked);
+    QVERIFY2(text == expected, qPrintable(u"the box holds \"%1\", not \"%2\""_s.arg(
+                                   text.left(40), expected.left(40))));
 }
 
 void MapFormTest::listsHoldWhatTheSentencesAreMadeOf()

@@ -11,9 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace regions;
@@ -24,6 +26,13 @@ void PrintTo(const Case &c, std::ostream *os)
     *os << '"' << c.text << '"';
 }
 } // namespace rounding
+
+namespace userview {
+void PrintTo(const MapPoint &p, std::ostream *os)
+{
+    *os << p.what << " (" << p.x << ", " << p.y << ')';
+}
+} // namespace userview
 
 namespace {
 
@@ -207,46 +216,37 @@ TEST(HitTesting, EveryPointHasTheOwnerTheStackingOrderGives)
                 FAIL() << "(" << x << ", " << y << ")";
 }
 
-struct PointCase {
-    const char *what;
-    int x, y;
-    std::optional<int> hotspot;
-};
-
-void PrintTo(const PointCase &c, std::ostream *os)
+std::vector<userview::MapPoint> pointCases()
 {
-    *os << c.what << " (" << c.x << ", " << c.y << ')';
+    std::vector<userview::MapPoint> cases(userview::EdgePoints.begin(), userview::EdgePoints.end());
+    // So far out that adding a rectangle's size to a coordinate would overflow.
+    cases.push_back({"far away", INT_MIN, INT_MAX, std::nullopt});
+    return cases;
 }
 
-class HotspotAtTest : public testing::TestWithParam<PointCase> {};
+// "hotspot 4 over 5, first corner" becomes Hotspot4Over5FirstCorner.
+std::string testName(std::string_view what)
+{
+    std::string name;
+    bool wordStart = true;
+    for (const char c : what) {
+        const bool alphanumeric = std::isalnum(static_cast<unsigned char>(c)) != 0;
+        if (alphanumeric)
+            name += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        wordStart = !alphanumeric;
+    }
+    return name;
+}
+
+class HotspotAtTest : public testing::TestWithParam<userview::MapPoint> {};
 
 TEST_P(HotspotAtTest, FindsTheOwnerByStackingOrder)
 {
     EXPECT_EQ(HotspotAt(GetParam().x, GetParam().y), GetParam().hotspot) << GetParam().what;
 }
 
-INSTANTIATE_TEST_SUITE_P(HitTesting, HotspotAtTest,
-                         testing::Values(PointCase{"LovechOverGabrovo", 215, 130, 4},
-                                         PointCase{"SharedBlockTopLeft", 208, 120, 4},
-                                         PointCase{"SharedBlockBottomRight", 224, 159, 4},
-                                         PointCase{"StaraZagoraOverTheBlocksBottomRow", 224, 160,
-                                                   44},
-                                         PointCase{"GabrovoBesideTheSharedBlock", 225, 130, 5},
-                                         PointCase{"BurgasOverVarna", 410, 148, 31},
-                                         PointCase{"ShumenOverVarna", 395, 100, 26},
-                                         PointCase{"VarnaBesideShumen", 401, 100, 24},
-                                         PointCase{"MontanaOverVratsasColumn", 104, 60, 1},
-                                         PointCase{"VidinAlone", 64, 30, 0},
-                                         PointCase{"RightEdgeIsOutside", 65, 30, std::nullopt},
-                                         PointCase{"BottomRowOfTheImage", 230, 328, 51},
-                                         PointCase{"GreenMargin", 2, 2, std::nullopt},
-                                         PointCase{"UncoveredCorner", 499, 328, std::nullopt},
-                                         PointCase{"LeftOfTheImage", -1, 30, std::nullopt},
-                                         PointCase{"AboveTheImage", 30, -1, std::nullopt},
-                                         PointCase{"RightOfTheImage", ImageWidth, 30, std::nullopt},
-                                         PointCase{"BelowTheImage", 230, ImageHeight, std::nullopt},
-                                         PointCase{"FarAway", INT_MIN, INT_MAX, std::nullopt}),
-                         [](const auto &info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(HitTesting, HotspotAtTest, testing::ValuesIn(pointCases()),
+                         [](const auto &info) { return testName(info.param.what); });
 
 // --- Reading a region number ----------------------------------------------------------
 

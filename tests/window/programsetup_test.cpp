@@ -175,4 +175,4 @@ void ProgramSetupTest::menusSpeakBulgarian()
 }
 
 QTEST_MAIN(ProgramSetupTest)
-#include "program_setup_test.moc"
+#include "programsetup_test.moc"

@@ -1,17 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Oblasti developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the window's tests share: where the map lies in the window, the information box,
-// what a user sees for a region or a hotspot (from userview.h), and data tables of the
+// what a user sees (from userview.h) in the toolkit's types, and data tables of the
 // hotspots and of points of the window.
 #pragma once
 
-#include "catalogue.h"
-#include "hotspots.h"
 #include "mapform.h"
 #include "userview.h"
 
+#include <QColor>
 #include <QPlainTextEdit>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QTest>
 
@@ -24,6 +24,13 @@ inline QString fromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+inline QColor colour(userview::Colour c)
+{
+    return QColor(c.red, c.green, c.blue);
+}
+
+inline constexpr QSize ClientSize{userview::ClientWidth, userview::ClientHeight};
 
 // The sentence a click on the region writes.
 inline QString sentenceOf(int region)
@@ -51,7 +58,7 @@ inline QPlainTextEdit *infoBox(const MapForm &form)
 inline void addHotspotRows()
 {
     QTest::addColumn<int>("hotspot");
-    for (int i = 0; i < regions::HotspotCount; ++i)
+    for (int i = 0; i < userview::HotspotCount; ++i)
         QTest::addRow("Label2(%d)", i) << i;
 }
 
@@ -62,25 +69,9 @@ inline void addWindowPointRows()
 {
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<int>("hotspot");
-    const auto onMap = [](const char *name, QPoint imagePoint, int hotspot) {
-        QTest::newRow(name) << MapOrigin + imagePoint << hotspot;
-    };
-    onMap("hotspot 0 only", {64, 30}, 0);
-    onMap("hotspot 4 over 5", {215, 130}, 4);
-    onMap("hotspot 4 over 5, first corner", {208, 120}, 4);
-    onMap("hotspot 4 over 5, last column of 4", {224, 130}, 4);
-    onMap("hotspot 5 beside 4", {225, 130}, 5);
-    onMap("hotspot 31 over 24", {410, 148}, 31);
-    onMap("hotspot 26 over 24", {395, 100}, 26);
-    onMap("hotspot 24 alone", {420, 130}, 24);
-    onMap("hotspot 1 over 2", {104, 60}, 1);
-    onMap("hotspot 45", {290, 228}, 45);
-    onMap("hotspot 51, bottom row", {216, 328}, 51);
-    onMap("hotspot 21, last column", {496, 70}, 21);
-    onMap("hotspot 77", {50, 121}, 77);
-    onMap("green margin (2, 2)", {2, 2}, -1);
-    onMap("uncovered map (499, 328)", {499, 328}, -1);
-    onMap("right of hotspot 21 (497, 70)", {497, 70}, -1);
+    for (const userview::MapPoint &point : userview::EdgePoints)
+        QTest::newRow(point.what.data())
+            << MapOrigin + QPoint(point.x, point.y) << point.hotspot.value_or(-1);
     QTest::newRow("map border") << QPoint(9, 60) << -1;
     QTest::newRow("title label") << QPoint(100, 10) << -1;
     QTest::newRow("background") << QPoint(3, 3) << -1;

@@ -66,7 +66,7 @@ void AccessibilityTest::mapIsNamedAfterTheTitle()
     QAccessibleInterface *map = accessibleChild(u"Picture1"_s);
     QVERIFY(map);
     QCOMPARE(map->text(QAccessible::Name), form.findChild<QLabel *>(u"Label1"_s)->text());
-    QCOMPARE(map->text(QAccessible::Name), u"География - карта на области"_s);
+    QCOMPARE(map->text(QAccessible::Name), fromUtf8(userview::Heading));
     QCOMPARE(map->childCount(), userview::HotspotCount);
 }
 
@@ -78,7 +78,7 @@ void AccessibilityTest::informationBoxIsReadOnlyTextWithItsValue()
     QCOMPARE(box->role(), QAccessible::EditableText);
     QVERIFY(box->state().readOnly);
     QVERIFY(box->state().multiLine);
-    QVERIFY(box->text(QAccessible::Value).startsWith(u"Малко са областите"_s));
+    QCOMPARE(box->text(QAccessible::Value), fromUtf8(userview::TaskText));
     QCOMPARE(box->text(QAccessible::Value), info->toPlainText());
 
     // After a click the reader hears the sentence, through the text interface as well.
@@ -116,7 +116,7 @@ void AccessibilityTest::pressingAHotspotWritesItsRegionSentence()
 
     actions->doAction(QAccessibleActionInterface::pressAction());
 
-    const int region = regions::Hotspots[static_cast<std::size_t>(hotspot)].region;
+    const int region = userview::Hotspots[static_cast<std::size_t>(hotspot)].region;
     QCOMPARE(info->toPlainText(), sentenceOf(region));
     QCOMPARE(info->verticalScrollBar()->value(), 0);
     QCOMPARE(QApplication::focusWidget(), focused);
