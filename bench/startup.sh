@@ -42,7 +42,7 @@ rounds=${arguments[1]:-15}
 
 program=$build/app/oblasti
 # The yardstick, an empty window of the program's size and title (--one-word adds a label).
-empty_window=$build/bench/empty_window
+empty_window=$build/bench/emptywindow
 timer=$build/bench/firstframe
 for f in "$program" "$empty_window" "$timer"; do
     [[ -x $f ]] || { echo "missing $f: build with -DOBLASTI_BENCH=ON" >&2; exit 1; }
