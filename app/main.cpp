@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Oblasti developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Области на България: opens the map window and runs until it is closed.
+#include "desktopneeded.h"
 #include "mapform.h"
 #include "programsetup.h"
 #include "toolkitstart.h"
@@ -9,6 +10,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <optional>
 #include <thread>
 
 int main(int, char *argv[])
@@ -19,13 +21,17 @@ int main(int, char *argv[])
     // overlaps the toolkit's connecting to the display.
     std::jthread fontConfiguration(FcInit);
     ProgramNameOnly commandLine(argv[0]);
-    QApplication app(commandLine.argc, commandLine.argv);
+    std::optional<QApplication> app;
+    {
+        const DesktopNeeded desktop;
+        app.emplace(commandLine.argc, commandLine.argv);
+    }
     fontConfiguration.join();
 
     setUpProgram();
 
     MapForm form;
-    app.setWindowIcon(form.windowIcon());
+    app->setWindowIcon(form.windowIcon());
     form.show();
-    return app.exec();
+    return app->exec();
 }
