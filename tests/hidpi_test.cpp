@@ -33,6 +33,9 @@ private slots:
     void sunkenBorderIsSolid();
     void hotspotOwnsTheLogicalPointsOfItsRectangle_data();
     void hotspotOwnsTheLogicalPointsOfItsRectangle();
+    void sunkenBorderIsDarkAboveAndLeft_data();
+    void sunkenBorderIsDarkAboveAndLeft();
+    void boxShowsNoWindowColourInside();
     void pointerOnADevicePixelFindsTheHotspotDrawnThere_data();
     void pointerOnADevicePixelFindsTheHotspotDrawnThere();
     void everyDevicePixelOfTheMapBelongsToTheHotspotDrawnOnIt();
@@ -392,6 +395,28 @@ void HighDensityTest::everyDevicePixelOfTheMapBelongsToTheHotspotDrawnOnIt()
                         .arg(clicked)));
         }
     }
+}
+
+void HighDensityTest::sunkenBorderIsDarkAboveAndLeft_data()
+{
+    addSunkenControlRows();
+}
+
+void HighDensityTest::sunkenBorderIsDarkAboveAndLeft()
+{
+    QFETCH(QString, control);
+    const auto *widget = form.findChild<QWidget *>(control);
+    QVERIFY(widget);
+    const QString fault = sunkenBorderFault(windowShown(form), *widget, scale());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+// Inside its border the box shows only its own colours and its scroll bar's, none of the
+// window's: a line of it would show at the scroll bar's left edge.
+void HighDensityTest::boxShowsNoWindowColourInside()
+{
+    const QString lilac = lilacInsideTheBox(windowShown(form), form, scale());
+    QVERIFY2(lilac.isEmpty(), qPrintable(u"device pixel "_s + lilac));
 }
 
 QTEST_MAIN(HighDensityTest)
