@@ -4,6 +4,7 @@
 
 #include "sunkenborder.h"
 
+#include <QApplication>
 #include <QInputMethodEvent>
 
 InformationBox::InformationBox(QWidget *parent) : QPlainTextEdit(parent)
@@ -16,6 +17,18 @@ InformationBox::InformationBox(QWidget *parent) : QPlainTextEdit(parent)
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setTabChangesFocus(true);
+    takeTheSystemsWindowColour();
+}
+
+// The box keeps the system's colours where it would take the window's lilac: its scroll
+// bar draws its edges in shades of the window colour.
+void InformationBox::takeTheSystemsWindowColour()
+{
+    const QPalette system = QApplication::palette(this);
+    QPalette own = palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        own.setBrush(group, QPalette::Window, system.brush(group, QPalette::Window));
+    setPalette(own);
 }
 
 // The scroll area draws its frame as thin lines when it handles its own paint event (the
@@ -25,6 +38,9 @@ bool InformationBox::event(QEvent *event)
     const bool handled = QPlainTextEdit::event(event);
     if (event->type() == QEvent::Paint)
         paintSunkenBorder(this);
+    // A desktop that changes its theme while the program runs.
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        takeTheSystemsWindowColour();
     return handled;
 }
 

@@ -19,4 +19,7 @@ protected:
     bool event(QEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+
+private:
+    void takeTheSystemsWindowColour();
 };

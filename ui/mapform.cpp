@@ -4,6 +4,7 @@
 
 #include "builtinpictures.h"
 #include "catalogue.h"
+#include "devicepixelpicking.h"
 #include "hotspotaccessible.h"
 #include "informationbox.h"
 #include "maphotspot.h"
@@ -126,6 +127,8 @@ MapForm::MapForm(const QStringList &hotspotRegions, QWidget *parent)
     setTabOrder(info, Picture1);
     info->setFocus();
 
+    // The hotspots own the device pixels they are drawn on, on a denser screen too.
+    pickControlsByDevicePixel(this);
     centreOnScreen(this);
     keepInNormalState(this);
 }

@@ -6,8 +6,10 @@
 class QWidget;
 
 // Fills the two logical pixels along the edge of widget's rectangle with the shades of
-// a sunken panel: the outer ring dark above and to the left, light below and to the
-// right, the inner ring shadow and midlight. The toolkit draws the same border as lines
+// a sunken panel, in every theme dark above and to the left and light below and to the
+// right: the theme's darkest shade inside its second darkest above and to the left, its
+// second lightest inside its lightest below and to the right (shadow, dark, midlight and
+// light in a light theme). The toolkit draws the same border as lines
 // one device pixel wide, which leave the window's background showing through its second
 // logical pixel on a denser screen; rectangles cover every device pixel of it.
 void paintSunkenBorder(QWidget *widget);

@@ -6,12 +6,15 @@
 // solid; and the clicks that reach the hotspots through the window still land by the
 // logical points of their rectangles.
 #include "mapform.h"
+#include "maphotspot.h"
 #include "windowtesting.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -28,6 +31,12 @@ private slots:
     void sunkenBorderIsSolid();
     void hotspotOwnsTheLogicalPointsOfItsRectangle_data();
     void hotspotOwnsTheLogicalPointsOfItsRectangle();
+    void sunkenBorderIsDarkAboveAndLeft_data();
+    void sunkenBorderIsDarkAboveAndLeft();
+    void boxShowsNoWindowColourInside();
+    void pointerOnADevicePixelFindsTheHotspotDrawnThere_data();
+    void pointerOnADevicePixelFindsTheHotspotDrawnThere();
+    void everyDevicePixelOfTheMapBelongsToTheHotspotDrawnOnIt();
 
 private:
     qreal scale() const { return form.devicePixelRatioF(); }
@@ -39,8 +48,17 @@ private:
         return picture()->mapTo(&form, picture()->contentsRect().topLeft());
     }
     QImage imageShownOnScreen();
+    // Mouse events as the window system brings them, at a position in the window's
+    // logical pixels that need not be whole: a device pixel's corner.
+    void pointerTo(QWindow *window, QPointF windowPoint);
+    void clickAt(QWindow *window, QPointF windowPoint);
+    void sendMouse(QWindow *window, QPointF windowPoint, QEvent::Type type,
+                   Qt::MouseButtons buttons, Qt::MouseButton button);
 
     MapForm form;
+    // Far on from the clicks QTest makes, and a second apart, so that no two make a
+    // double click.
+    int mouseTime = 1'000'000;
 };
 
 void HighDensityTest::initTestCase()
@@ -245,6 +263,158 @@ void HighDensityTest::hotspotOwnsTheLogicalPointsOfItsRectangle()
         owned += owner == hotspot;
     }
     QVERIFY(owned > 0);
+}
+
+void HighDensityTest::sendMouse(QWindow *window, QPointF windowPoint, QEvent::Type type,
+                                Qt::MouseButtons buttons, Qt::MouseButton button)
+{
+    qt_handleMouseEvent(window, windowPoint, window->mapToGlobal(windowPoint), buttons, button,
+                        type, {}, mouseTime);
+}
+
+void HighDensityTest::pointerTo(QWindow *window, QPointF windowPoint)
+{
+    sendMouse(window, windowPoint, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+}
+
+void HighDensityTest::clickAt(QWindow *window, QPointF windowPoint)
+{
+    mouseTime += 1000;
+    sendMouse(window, windowPoint, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(window, windowPoint, QEvent::MouseButtonRelease, Qt::NoButton, Qt::LeftButton);
+}
+
+// The control that a pointer move reaches first: the one the toolkit later asks for its
+// tool-tip, when the pointer has rested there.
+class PointerMoveWatch : public QObject {
+public:
+    PointerMoveWatch() { qApp->installEventFilter(this); }
+    ~PointerMoveWatch() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseMove && watched->isWidgetType() && !reached)
+            reached = static_cast<QWidget *>(watched);
+        return false;
+    }
+
+    QWidget *reached = nullptr;
+};
+
+void HighDensityTest::pointerOnADevicePixelFindsTheHotspotDrawnThere_data()
+{
+    QTest::addColumn<QPointF>("at");     // in the map image's logical pixels
+    QTest::addColumn<QString>("region"); // empty where no hotspot lies
+    // At 200 % each of these is a device pixel's corner in the right or lower half of a
+    // logical pixel, which the toolkit would round to the next one.
+    QTest::newRow("Монтана, not Враца beside it") << QPointF(104.5, 60) << u"Монтана"_s;
+    QTest::newRow("Видин, at its left edge") << QPointF(64.5, 30) << u"Видин"_s;
+    QTest::newRow("nothing, above Видин's top edge") << QPointF(40, 7.5) << QString();
+}
+
+// Through the window, as a pupil's pointer would: the tool-tip that comes up when the
+// pointer rests there, and the sentence a click writes.
+void HighDensityTest::pointerOnADevicePixelFindsTheHotspotDrawnThere()
+{
+    QFETCH(QPointF, at);
+    QFETCH(QString, region);
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const QPointF windowPoint = QPointF(imageOrigin()) + at;
+
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    PointerMoveWatch moves;
+    pointerTo(form.windowHandle(), windowPoint);
+    if (region.isEmpty()) {
+        // No hotspot is asked for a tool-tip: the map is, which has none.
+        QCOMPARE(moves.reached, picture());
+    } else {
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), region);
+    }
+
+    const QString untouched = u"-"_s;
+    info()->setPlainText(untouched);
+    clickAt(form.windowHandle(), windowPoint);
+    const auto named = std::find_if(
+        userview::Regions.begin(), userview::Regions.end(),
+        [&](const userview::Region &r) { return fromUtf8(r.name) == region; });
+    QCOMPARE(info()->toPlainText(),
+             named == userview::Regions.end() ? untouched : fromUtf8(named->sentence));
+}
+
+// Every device pixel of the map, with the pointer at its corner, as the window system
+// puts it: the hotspot the click reaches and the control asked for the tool-tip are those
+// of the logical pixel that holds the device pixel's centre, where the hotspot is drawn.
+void HighDensityTest::everyDevicePixelOfTheMapBelongsToTheHotspotDrawnOnIt()
+{
+    // Which hotspot the click reached is all this asks: a window whose hotspots name no
+    // region writes no sentence, which half a million times over would take minutes.
+    MapForm quiet(QStringList(userview::HotspotCount, u"none"_s));
+    quiet.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&quiet));
+    QList<QWidget *> hotspots;
+    int clicked = -1;
+    for (int i = 0; i < userview::HotspotCount; ++i) {
+        auto *hotspot = quiet.findChild<MapHotspot *>(u"Label2(%1)"_s.arg(i));
+        QVERIFY(hotspot);
+        hotspots.append(hotspot);
+        connect(hotspot, &MapHotspot::clicked, this, [&clicked, i] { clicked = i; });
+    }
+    auto *map = quiet.findChild<QLabel *>(u"Picture1"_s);
+    const QPoint origin = map->mapTo(&quiet, map->contentsRect().topLeft());
+    PointerMoveWatch moves;
+    const qreal s = scale();
+    for (int dy = int(origin.y() * s); dy < int(std::ceil((origin.y() + userview::MapHeight) * s));
+         ++dy) {
+        const int y = int(std::floor((dy + 0.5) / s)) - origin.y();
+        if (y < 0 || y >= userview::MapHeight)
+            continue;
+        for (int dx = int(origin.x() * s);
+             dx < int(std::ceil((origin.x() + userview::MapWidth) * s)); ++dx) {
+            const int x = int(std::floor((dx + 0.5) / s)) - origin.x();
+            if (x < 0 || x >= userview::MapWidth)
+                continue;
+            const std::optional<int> owner = userview::ownerAt(x, y);
+            const QPointF corner(dx / s, dy / s);
+            moves.reached = nullptr;
+            pointerTo(quiet.windowHandle(), corner);
+            clicked = -1;
+            clickAt(quiet.windowHandle(), corner);
+            if (moves.reached != (owner ? hotspots[*owner] : map) || clicked != owner.value_or(-1))
+                QFAIL(qPrintable(
+                    u"device pixel (%1, %2), image pixel (%3, %4): tool-tip of %5, click on %6"_s
+                        .arg(dx)
+                        .arg(dy)
+                        .arg(x)
+                        .arg(y)
+                        .arg(moves.reached ? moves.reached->objectName() : u"nothing"_s)
+                        .arg(clicked)));
+        }
+    }
+}
+
+void HighDensityTest::sunkenBorderIsDarkAboveAndLeft_data()
+{
+    addSunkenControlRows();
+}
+
+void HighDensityTest::sunkenBorderIsDarkAboveAndLeft()
+{
+    QFETCH(QString, control);
+    const auto *widget = form.findChild<QWidget *>(control);
+    QVERIFY(widget);
+    const QString fault = sunkenBorderFault(windowShown(form), *widget, scale());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+// Inside its border the box shows only its own colours and its scroll bar's, none of the
+// window's: a line of it would show at the scroll bar's left edge.
+void HighDensityTest::boxShowsNoWindowColourInside()
+{
+    const QString lilac = lilacInsideTheBox(windowShown(form), form, scale());
+    QVERIFY2(lilac.isEmpty(), qPrintable(u"device pixel "_s + lilac));
 }
 
 QTEST_MAIN(HighDensityTest)

@@ -85,6 +85,9 @@ private slots:
     void windowKeepsItsOwnColours();
     void textReads_data();
     void textReads();
+    void sunkenBorderIsDarkAboveAndLeft_data();
+    void sunkenBorderIsDarkAboveAndLeft();
+    void boxShowsNoWindowColourInside();
 
 private:
     static QImage shown(QWidget *widget)
@@ -167,6 +170,28 @@ QImage DarkThemeTest::toolTipShown()
         return w->inherits("QTipLabel") && w->isVisible();
     });
     return tip == windows.end() ? QImage() : shown(*tip);
+}
+
+void DarkThemeTest::sunkenBorderIsDarkAboveAndLeft_data()
+{
+    addSunkenControlRows();
+}
+
+void DarkThemeTest::sunkenBorderIsDarkAboveAndLeft()
+{
+    QFETCH(QString, control);
+    const auto *widget = form->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    const QString fault = sunkenBorderFault(windowShown(*form), *widget, form->devicePixelRatioF());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+// Inside its border the box shows only its own colours and its scroll bar's, none of the
+// window's: a line of it would show at the scroll bar's left edge.
+void DarkThemeTest::boxShowsNoWindowColourInside()
+{
+    const QString lilac = lilacInsideTheBox(windowShown(*form), *form, form->devicePixelRatioF());
+    QVERIFY2(lilac.isEmpty(), qPrintable(u"device pixel "_s + lilac));
 }
 
 QTEST_MAIN(DarkThemeTest)

@@ -9,12 +9,15 @@
 #include "userview.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 
 // The map picture's top-left pixel in the window: inside Picture1's 2-pixel border.
@@ -77,4 +80,72 @@ inline void addWindowPointRows()
     QTest::newRow("background") << QPoint(3, 3) << -1;
     QTest::newRow("background between map and box") << QPoint(200, 362) << -1;
     QTest::newRow("information box") << QPoint(100, 400) << -1;
+}
+
+// The window as the screen shows it, in device pixels.
+inline QImage windowShown(QWidget &window)
+{
+    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A data table of the two controls with a sunken border, by name, in a QString column
+// "control".
+inline void addSunkenControlRows()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("map") << QStringLiteral("Picture1");
+    QTest::newRow("information box") << QStringLiteral("Text1(0)");
+}
+
+// What is wrong with a control's sunken border in the picture of the window, at the
+// window's scale, or nothing: in every theme a sunken border is dark above and to the left
+// and light below and to the right, so each of its two rings, read in the middle of each
+// edge, is darker at the top and the left than any of them at the bottom and the right.
+inline QString sunkenBorderFault(const QImage &window, const QWidget &control, qreal scale)
+{
+    const QRectF g = control.geometry();
+    const QPointF middle = g.center();
+    const auto lightness = [&](qreal x, qreal y) {
+        return QColor(window.pixel(int(std::floor(x * scale)), int(std::floor(y * scale))))
+            .lightness();
+    };
+    // The middle of each ring's logical pixel, 0.5 and 1.5 inside the edge.
+    QList<int> aboveLeft, belowRight;
+    for (const qreal depth : {0.5, 1.5}) {
+        aboveLeft << lightness(middle.x(), g.top() + depth)
+                  << lightness(g.left() + depth, middle.y());
+        belowRight << lightness(middle.x(), g.top() + g.height() - depth)
+                   << lightness(g.left() + g.width() - depth, middle.y());
+    }
+    if (*std::max_element(aboveLeft.begin(), aboveLeft.end())
+        < *std::min_element(belowRight.begin(), belowRight.end()))
+        return {};
+    const auto list = [](const QList<int> &values) {
+        QStringList texts;
+        for (const int v : values)
+            texts << QString::number(v);
+        return texts.join(u", ");
+    };
+    return QStringLiteral("lightness at the top and the left, outer ring then inner: %1; at the "
+                          "bottom and the right: %2")
+        .arg(list(aboveLeft), list(belowRight));
+}
+
+// The first device pixel inside the information box's border that shows the window's
+// lilac, or a shade of it (red and green alike, blue well above them), as "x,y #rrggbb";
+// empty where none does. The box has the system's colours throughout, its scroll bar too.
+inline QString lilacInsideTheBox(const QImage &window, const MapForm &form, qreal scale)
+{
+    const QRectF inside = QRectF(infoBox(form)->geometry()).adjusted(2, 2, -2, -2);
+    for (int dy = int(inside.top() * scale); dy < int(std::ceil(inside.bottom() * scale)); ++dy) {
+        for (int dx = int(inside.left() * scale); dx < int(std::ceil(inside.right() * scale));
+             ++dx) {
+            if (!inside.contains((dx + 0.5) / scale, (dy + 0.5) / scale))
+                continue;
+            const QRgb c = window.pixel(dx, dy);
+            if (std::abs(qRed(c) - qGreen(c)) <= 2 && qBlue(c) >= std::max(qRed(c), qGreen(c)) + 16)
+                return QStringLiteral("%1,%2 %3").arg(dx).arg(dy).arg(QColor(c).name());
+        }
+    }
+    return {};
 }

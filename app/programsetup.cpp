@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "programsetup.h"
+
+#include "builtinpictures.h"
+#include "desktopneeded.h"
+#include "windowfont.h"
+
+#include <QTranslator>
+
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
+using namespace Qt::StringLiterals;
+
+ProgramSetUp::ProgramSetUp(char *programName) : commandLine_(programName)
+{
+    prepareToolkitEnvironment();
+    {
+        // Reading the system's font configuration, which the toolkit does before it shows
+        // any text, is the longest single step of the start; done ahead on a second core,
+        // it overlaps the toolkit's connecting to the display.
+        const std::jthread fontConfiguration(FcInit);
+        const DesktopNeeded desktop;
+        application_.emplace(commandLine_.argc, commandLine_.argv);
+    }
+    setUpProgram();
+}
+
+void setUpProgram()
+{
+    // The id of the installed menu entry, which window systems match the window to.
+    QGuiApplication::setDesktopFileName(QStringLiteral(OBLASTI_APP_ID));
+    QGuiApplication::setWindowIcon(programIcon());
+
+    // The toolkit's own Bulgarian translation, built into the program (see app/CMakeLists.txt),
+    // so that nothing is read from disk for it. The resource is kept uncompressed, so the
+    // translator reads it where it lies.
+    auto *toolkitTexts = new QTranslator(QCoreApplication::instance());
+    if (toolkitTexts->load(u":/translations/qtbase_bg.qm"_s))
+        QCoreApplication::installTranslator(toolkitTexts);
+
+    makeWindowFontTheDefault();
+}
