@@ -1,10 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Oblasti developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the assets again from the geodata gives the committed pictures: the generator
-// is deterministic and the committed files are its output. Skipped where the geodata
-// folder is not at hand.
+// is deterministic and the committed files are its output. A map that breaks a limit
+// overwrites nothing. Skipped where the geodata folder is not at hand.
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -12,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 
 namespace {
 
@@ -39,20 +43,54 @@ Difference compare(const QImage &redrawn, const QImage &committed, int tolerance
     return d;
 }
 
+const char *const Assets[] = {"map.jpg", "map@2x.jpg", "icon.png", "icon-64.png", "icon-128.png"};
+
+struct MapgenRun {
+    int exitCode = -1;
+    QByteArray output;
+};
+
+// Runs the generator over the geodata into `folder`, with `options` before the folders.
+MapgenRun runMapgen(const QStringList &options, const QString &folder)
+{
+    QProcess mapgen;
+    mapgen.setProcessChannelMode(QProcess::MergedChannels);
+    mapgen.start(MAPGEN, options + QStringList{GEODATA_DIR, folder});
+    if (!mapgen.waitForFinished(10 * 60 * 1000) || mapgen.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {mapgen.exitCode(), mapgen.readAll()};
+}
+
+struct FileState {
+    QByteArray bytes;
+    QDateTime modified;
+    bool operator==(const FileState &) const = default;
+};
+
+// Every file in the folder, by name: its bytes, and when it was last written, which tells
+// a file written over with the same bytes from one left alone.
+std::map<QString, FileState> contents(const QString &folder)
+{
+    std::map<QString, FileState> files;
+    for (const QFileInfo &info :
+         QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        QFile file(info.filePath());
+        files[info.fileName()] = {file.open(QIODevice::ReadOnly) ? file.readAll() : "unreadable",
+                                  info.lastModified()};
+    }
+    return files;
+}
+
 TEST(MapRedraw, GivesTheCommittedAssetsAgain)
 {
     if (!QDir(GEODATA_DIR).exists())
         GTEST_SKIP() << "no geodata at " GEODATA_DIR;
     QTemporaryDir output;
     ASSERT_TRUE(output.isValid());
-    QProcess mapgen;
-    mapgen.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    mapgen.start(MAPGEN, {GEODATA_DIR, output.path()});
-    ASSERT_TRUE(mapgen.waitForFinished(10 * 60 * 1000));
-    ASSERT_EQ(mapgen.exitStatus(), QProcess::NormalExit);
-    ASSERT_EQ(mapgen.exitCode(), 0) << mapgen.readAllStandardOutput().toStdString();
+    const MapgenRun run = runMapgen({}, output.path());
+    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
 
-    for (const char *name : {"map.jpg", "map@2x.jpg", "icon.png", "icon-64.png", "icon-128.png"}) {
+    for (const char *name : Assets) {
         SCOPED_TRACE(name);
         const QImage redrawn(output.filePath(name)),
             committed(QStringLiteral(ASSETS_DIR "/") + name);
@@ -63,6 +101,30 @@ TEST(MapRedraw, GivesTheCommittedAssetsAgain)
         EXPECT_LE(d.differing, redrawn.width() * redrawn.height() / 1000);
         EXPECT_LE(d.meanError, 0.5);
     }
+}
+
+// A limit no map can keep: the generator refuses, and the folder that held the assets
+// holds them still, byte for byte, with no temporary file left beside them.
+TEST(MapRedraw, LeavesTheAssetsAsTheyWereWhenTheMapBreaksALimit)
+{
+    if (!QDir(GEODATA_DIR).exists())
+        GTEST_SKIP() << "no geodata at " GEODATA_DIR;
+    QTemporaryDir output;
+    ASSERT_TRUE(output.isValid());
+    const QDateTime longAgo(QDate(2020, 1, 1), QTime(12, 0), Qt::UTC);
+    for (const char *name : Assets) {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ASSETS_DIR "/") + name, output.filePath(name)));
+        QFile copy(output.filePath(name));
+        ASSERT_TRUE(copy.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(copy.setFileTime(longAgo, QFileDevice::FileModificationTime));
+    }
+    const std::map<QString, FileState> before = contents(output.path());
+    ASSERT_EQ(before.size(), std::size(Assets));
+
+    const MapgenRun run = runMapgen({"--tighten", "max-anisotropy=1.01"}, output.path());
+    EXPECT_EQ(run.exitCode, 1) << run.output.toStdString();
+    EXPECT_TRUE(run.output.contains("anisotropy at most 1.01")) << run.output.toStdString();
+    EXPECT_TRUE(contents(output.path()) == before);
 }
 
 } // namespace

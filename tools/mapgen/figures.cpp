@@ -5,6 +5,7 @@
 #include <Eigen/Dense>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace mapgen {
@@ -49,6 +50,37 @@ Honesty MeasureHonesty(const Warp &warp, const PlainFit &plain, const Atlas &atl
             h.worstShareError = error, h.worstShareRegion = r;
     }
     return h;
+}
+
+bool TightenLimit(HonestLimits &limits, std::string_view assignment)
+{
+    const std::size_t equals = assignment.find('=');
+    if (equals == std::string_view::npos)
+        return false;
+    const std::string_view name = assignment.substr(0, equals),
+                           text = assignment.substr(equals + 1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !(value > 0))
+        return false;
+    // A lower bound tightens upwards, an upper bound downwards.
+    const auto tighten = [value](double &limit, bool lower) {
+        if (lower ? value < limit : value > limit)
+            return false;
+        limit = value;
+        return true;
+    };
+    if (name == "min-scale")
+        return tighten(limits.minScale, true);
+    if (name == "max-scale")
+        return tighten(limits.maxScale, false);
+    if (name == "max-anisotropy")
+        return tighten(limits.maxAnisotropy, false);
+    if (name == "max-share-error")
+        return tighten(limits.maxShareError, false);
+    if (name == "max-straight-run-gain")
+        return tighten(limits.maxStraightRunGain, false);
+    return false;
 }
 
 bool LimitUse::broken() const

@@ -8,6 +8,7 @@
 #include "fit.h"
 
 #include <array>
+#include <string_view>
 
 namespace mapgen {
 
@@ -32,6 +33,11 @@ struct HonestLimits {
     // The drawn borders' straight-run share over that of the same borders undistorted.
     double maxStraightRunGain = 0.03;
 };
+
+// Sets one limit from "NAME=VALUE", NAME one of min-scale, max-scale, max-anisotropy,
+// max-share-error and max-straight-run-gain, where VALUE is a number at least as strict as
+// the limit is now; returns false, changing nothing, otherwise.
+bool TightenLimit(HonestLimits &limits, std::string_view assignment);
 
 // How much of the room each limit gives the map uses: 1 at the limit, more beyond it.
 struct LimitUse {

@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // mapgen: draws the map picture and the icon from the open geodata of Bulgaria.
 //
-//     mapgen GEODATA-FOLDER OUTPUT-FOLDER
+//     mapgen [--tighten LIMIT=VALUE]... GEODATA-FOLDER OUTPUT-FOLDER
 //
 // Projects the provinces, fits a smooth warp of them to the hotspot table, draws the
 // map at 1× and 2× and the icon at three sizes, and prints how well the map agrees with
-// the hotspots and how true it stays to the country.
+// the hotspots and how true it stays to the country. It writes nothing unless the map
+// passes every check, and then puts all its files in place together. --tighten makes a
+// limit stricter for one run (to see how much room the map has, or to watch it refuse).
 #include "agreement.h"
 #include "atlas.h"
 #include "figures.h"
@@ -14,6 +16,7 @@
 #include "geodata.h"
 #include "icon.h"
 #include "jpegfile.h"
+#include "outputfiles.h"
 #include "pointer.h"
 #include "projection.h"
 #include "scene.h"
@@ -24,6 +27,9 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
+#include <stdexcept>
+#include <string>
 
 using namespace mapgen;
 
@@ -113,10 +119,37 @@ void printLimits(const Honesty &h, double drawnRuns, double undistortedRuns,
                 use.sizeOrderKept ? "kept" : "BROKEN", use.folds ? "YES" : "none");
 }
 
-void writeImage(const QImage &image, const QString &path)
+const char *const Usage =
+    "usage: mapgen [--tighten LIMIT=VALUE]... GEODATA-FOLDER OUTPUT-FOLDER\n"
+    "    LIMIT: min-scale, max-scale, max-anisotropy, max-share-error,\n"
+    "    max-straight-run-gain; VALUE at least as strict as the built-in one\n";
+
+struct CommandLine {
+    QString geodata, output;
+    HonestLimits limits;
+};
+
+std::optional<CommandLine> parseCommandLine(QStringList arguments)
 {
-    if (!image.save(path))
-        throw std::runtime_error("cannot write " + path.toStdString());
+    CommandLine line;
+    arguments.removeFirst();
+    while (arguments.size() > 2 && arguments.first() == "--tighten") {
+        if (!TightenLimit(line.limits, arguments.at(1).toStdString()))
+            return std::nullopt;
+        arguments.remove(0, 2);
+    }
+    if (arguments.size() != 2 || arguments.first().startsWith("--"))
+        return std::nullopt;
+    line.geodata = arguments.at(0), line.output = arguments.at(1);
+    return line;
+}
+
+// Throws, naming every check the map fails, when there is any.
+void requirePassed(const QStringList &failures)
+{
+    if (!failures.isEmpty())
+        throw std::runtime_error("the map fails its checks, nothing written:\n    "
+                                 + failures.join("\n    ").toStdString());
 }
 
 } // namespace
@@ -126,14 +159,13 @@ int main(int argc, char *argv[])
     // The tool draws into images only and never needs a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: mapgen GEODATA-FOLDER OUTPUT-FOLDER\n");
+    const std::optional<CommandLine> line = parseCommandLine(app.arguments());
+    if (!line) {
+        std::fputs(Usage, stderr);
         return 2;
     }
     try {
-        const QString output = QString::fromLocal8Bit(argv[2]);
-        QDir().mkpath(output);
-        const GeoData data = LoadGeoData(QString::fromLocal8Bit(argv[1]));
+        const GeoData data = LoadGeoData(line->geodata);
         const Atlas atlas(projected(data.provinces));
         const std::vector<OwnedPixel> pixels = OwnedPixels();
 
@@ -150,15 +182,16 @@ int main(int argc, char *argv[])
         printHonesty(honesty);
 
         const Scene scene = BuildScene(data, atlas, warp);
-        if (!scene.crowded.empty())
-            throw std::runtime_error(
-                "dot or label not wholly inside its region: "
-                + QStringList(scene.crowded.begin(), scene.crowded.end()).join(", ").toStdString());
-        std::printf("every province centre's dot and label lies wholly inside its region\n");
-        const QString map = output + "/map.jpg";
-        WriteJpeg(Render(scene, 1), map, JpegQuality, 96);
-        WriteJpeg(Render(scene, 2), output + "/map@2x.jpg", JpegQuality, 192);
-        const std::vector<int> shown = mappicture::ClassifyPixels(QImage(map));
+        const std::vector<OutputFile> files{
+            {"map.jpg", EncodeJpeg(Render(scene, 1), JpegQuality, 96)},
+            {"map@2x.jpg", EncodeJpeg(Render(scene, 2), JpegQuality, 192)},
+            {"icon.png", IconPng(32)},
+            {"icon-64.png", IconPng(64)},
+            {"icon-128.png", IconPng(128)},
+        };
+
+        // The picture as a pupil sees it, read back from the file as written.
+        const std::vector<int> shown = mappicture::ClassifyPixels(QImage::fromData(files[0].bytes));
         const mappicture::Agreement drawn = mappicture::MeasureAgreement(shown);
         printAgreement("map.jpg as drawn:", drawn);
         printRegions(drawn);
@@ -167,15 +200,19 @@ int main(int argc, char *argv[])
         // The undistorted borders drawn the same way, for a fair comparison.
         const double undistortedRuns = mappicture::StraightRunShare(
             mappicture::ClassifyPixels(Render(BuildScene(data, atlas, plainWarp), 1)));
-        const HonestLimits limits;
-        const LimitUse use = UseOfLimits(honesty, drawnRuns - undistortedRuns, limits);
-        printLimits(honesty, drawnRuns, undistortedRuns, limits, use);
-        if (use.broken())
-            throw std::runtime_error("the map breaks a limit of its honesty");
+        const LimitUse use = UseOfLimits(honesty, drawnRuns - undistortedRuns, line->limits);
+        printLimits(honesty, drawnRuns, undistortedRuns, line->limits, use);
 
-        writeImage(DrawIcon(32), output + "/icon.png");
-        writeImage(DrawIcon(64), output + "/icon-64.png");
-        writeImage(DrawIcon(128), output + "/icon-128.png");
+        QStringList failures;
+        if (!scene.crowded.empty())
+            failures << "dot or label not wholly inside its region: "
+                            + QStringList(scene.crowded.begin(), scene.crowded.end()).join(", ");
+        else
+            std::printf("every province centre's dot and label lies wholly inside its region\n");
+        if (use.broken())
+            failures << "the map breaks a limit of its honesty";
+        requirePassed(failures);
+        WriteAllOrNothing(line->output, files);
     } catch (const std::exception &error) {
         std::fprintf(stderr, "mapgen: %s\n", error.what());
         return 1;
