@@ -14,9 +14,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
+#include <QLineF>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <optional>
@@ -319,6 +321,86 @@ TEST_F(MapPicture, ShowsEveryFillPlainly)
         }
     for (int r = 0; r < regions::RegionCount; ++r)
         EXPECT_GE(clear[std::size_t(r)], 400) << regions::Regions[std::size_t(r)].name;
+}
+
+// The province centres' dots, found in the double-size picture as dark discs too wide
+// for a letter's stroke or a border line, in a white rim that the country's dark outline
+// lacks: their centres, in the picture's own pixels.
+std::vector<QPointF> centreDots(const QImage &large)
+{
+    constexpr int Reach = 2;    // double-size pixels, all dark around a dot's middle
+    constexpr double Rim = 3.2; // and the middle of the white rim
+    const auto dark = [&](int x, int y) {
+        const QRgb p = large.pixel(x, y);
+        return std::max({qRed(p), qGreen(p), qBlue(p)}) < 45;
+    };
+    const auto rimmed = [&](int x, int y) {
+        int white = 0;
+        for (int k = 0; k < 16; ++k) {
+            const QPoint at = QPointF(x + Rim * std::cos(k * M_PI / 8),
+                                      y + Rim * std::sin(k * M_PI / 8))
+                                  .toPoint();
+            const QRgb p = large.pixel(at.x(), at.y());
+            white += std::min({qRed(p), qGreen(p), qBlue(p)}) > 185;
+        }
+        return white >= 10;
+    };
+    std::vector<std::vector<QPoint>> dots;
+    for (int y = 4; y + 4 < large.height(); ++y)
+        for (int x = 4; x + 4 < large.width(); ++x) {
+            bool disc = true;
+            for (int dy = -1; dy <= 1 && disc; ++dy)
+                for (int dx = -1; dx <= 1 && disc; ++dx)
+                    disc = dark(x + dx, y + dy);
+            if (!disc || !rimmed(x, y))
+                continue;
+            const auto near = [&](const std::vector<QPoint> &dot) {
+                return (dot.front() - QPoint(x, y)).manhattanLength() <= 4;
+            };
+            const auto found = std::find_if(dots.begin(), dots.end(), near);
+            (found == dots.end() ? dots.emplace_back() : *found).push_back({x, y});
+        }
+    std::vector<QPointF> centres;
+    for (const std::vector<QPoint> &dot : dots) {
+        QPointF sum;
+        for (const QPoint &p : dot)
+            sum += p;
+        centres.push_back((sum / double(dot.size()) + QPointF(0.5, 0.5)) / 2);
+    }
+    return centres;
+}
+
+// Pointing at a province centre's dot names the region it stands in: every pixel under
+// the dot belongs to a hotspot of the region drawn around it.
+TEST_F(MapPicture, PointingAtACentresDotNamesItsRegion)
+{
+    const std::vector<QPointF> dots = centreDots(QImage(asset("map@2x.jpg")));
+    ASSERT_EQ(dots.size(), std::size_t(regions::RegionCount));
+    std::set<int> regionsWithDots;
+    for (const QPointF &dot : dots) {
+        // The region drawn around the dot: the one most of the land within 4 px shows.
+        std::array<int, regions::RegionCount> around{};
+        for (int y = int(dot.y()) - 4; y <= int(dot.y()) + 4; ++y)
+            for (int x = int(dot.x()) - 4; x <= int(dot.x()) + 4; ++x)
+                if (const int r = (*shown)[std::size_t(y) * regions::ImageWidth + std::size_t(x)];
+                    r != NoRegion)
+                    ++around[std::size_t(r)];
+        const int region = int(std::max_element(around.begin(), around.end()) - around.begin());
+        regionsWithDots.insert(region);
+        for (int y = int(dot.y()) - 2; y <= int(dot.y()) + 2; ++y)
+            for (int x = int(dot.x()) - 2; x <= int(dot.x()) + 2; ++x) {
+                // The pixels that the dot, 1.6 px in radius, covers.
+                const QPointF nearest(std::clamp(dot.x(), double(x), x + 1.0),
+                                      std::clamp(dot.y(), double(y), y + 1.0));
+                if (QLineF(dot, nearest).length() >= 1.6)
+                    continue;
+                const std::optional<int> hotspot = regions::HotspotAt(x, y);
+                EXPECT_TRUE(hotspot && regions::Hotspots[std::size_t(*hotspot)].region == region)
+                    << "the dot at " << dot.x() << ", " << dot.y() << " in "
+                    << regions::Regions[std::size_t(region)].name << ", pixel " << x << ", " << y;
+            }
+    }
+    EXPECT_EQ(regionsWithDots.size(), std::size_t(regions::RegionCount)); // one in each region
 }
 
 // The double-size picture draws the same map: halved, it shows the same regions.

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Oblasti developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The map generator's geometry: the warp and its inverse, the projection and the
-// distance fields the fit pulls by; the limits the finished map keeps, and where the
-// town labels go.
+// distance fields the fit pulls by; the limits the finished map keeps, where the province
+// centres stand among the hotspots, and where the town labels go.
 #include "atlas.h"
+#include "centrehotspots.h"
 #include "figures.h"
 #include "labels.h"
 #include "projection.h"
@@ -210,6 +211,57 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"RunsUpTo29Points", [](Honesty &, double &gain) { gain = 0.029; }, false},
         LimitCase{"Runs31Points", [](Honesty &, double &gain) { gain = 0.031; }, true}),
     [](const testing::TestParamInfo<LimitCase> &info) { return info.param.name; });
+
+// --- Centres among the hotspots -------------------------------------------------------
+
+// Варна's hotspot 24 covers the pixels 392 to 448 across and 96 to 152 down; Шумен's
+// hotspot 26, above it in the stack, takes its corner up to 399 across and 103 down.
+struct DotCase {
+    const char *name;
+    QPointF centre;
+    int region;
+    bool named;
+};
+
+class CentreDot : public testing::TestWithParam<DotCase> {};
+
+TEST_P(CentreDot, IsNamedOnlyWhereEveryPixelItTouchesIsItsRegions)
+{
+    const DotCase &c = GetParam();
+    EXPECT_EQ(UnderRegionHotspots(c.region, c.centre, 1.9), c.named);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hotspots, CentreDot,
+                         testing::Values(DotCase{"WellInside", {420, 120}, 2, true},
+                                         DotCase{"TouchingTheLastPixel", {446.5, 120}, 2, true},
+                                         DotCase{"OverTheEdge", {447.5, 120}, 2, false},
+                                         DotCase{"UnderAnotherRegionOnTop", {396, 100}, 2, false},
+                                         DotCase{"TheRegionOnTop", {396, 100}, 25, true},
+                                         DotCase{"OffEveryHotspot", {470, 120}, 2, false}),
+                         [](const testing::TestParamInfo<DotCase> &info) {
+                             return info.param.name;
+                         });
+
+TEST(CentreLabel, CountsThePixelsOffItsRegionsHotspots)
+{
+    EXPECT_DOUBLE_EQ(ShareOffRegionHotspots(2, QRectF(420, 110, 20, 8)), 0);
+    EXPECT_DOUBLE_EQ(ShareOffRegionHotspots(2, QRectF(445, 110, 8, 4)), 0.5); // 449 on is off
+    EXPECT_DOUBLE_EQ(ShareOffRegionHotspots(7, QRectF(420, 110, 20, 8)), 1);
+}
+
+// The fit pulls a town that shows outside its region's hotspots to the nearest point at
+// least `margin` inside one of them.
+TEST(CentrePin, PullsToTheNearestPointInsideTheShrunkRectangles)
+{
+    EXPECT_FALSE(NearestInsideHotspots(2, {420, 120}, 3.5));
+    const std::optional<Eigen::Vector2d> east = NearestInsideHotspots(2, {460, 120}, 3.5);
+    ASSERT_TRUE(east);
+    EXPECT_LT((*east - Eigen::Vector2d(449 - 3.5, 120)).norm(), 1e-12);
+    // Within the margin of the edge counts as outside.
+    const std::optional<Eigen::Vector2d> edge = NearestInsideHotspots(2, {447, 100}, 3.5);
+    ASSERT_TRUE(edge);
+    EXPECT_LT((*edge - Eigen::Vector2d(445.5, 100)).norm(), 1e-12);
+}
 
 // --- Labels --------------------------------------------------------------------------------
 

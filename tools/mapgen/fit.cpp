@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fit.h"
 
+#include "centrehotspots.h"
 #include "hotspots.h"
 
 #include <Eigen/Dense>
@@ -156,10 +157,16 @@ struct LandSample {
 class BentProblem {
 public:
     BentProblem(const PlainFit &plain, const Atlas &atlas, const std::vector<OwnedPixel> &pixels,
-                Warp &warp, const BendLimits &limits)
+                const std::vector<TownPin> &towns, Warp &warp, const BendLimits &limits)
         : atlas_(atlas), pixels_(pixels), warp_(warp), limits_(limits),
           kmPerPixel_(plain.kmPerPixel)
     {
+        const auto onPicture = [&](const Eigen::Vector2d &q) {
+            return Eigen::Vector2d((q.x() - plain.offset.x()) / plain.kmPerPixel,
+                                   (plain.offset.y() - q.y()) / plain.kmPerPixel);
+        };
+        for (const TownPin &town : towns)
+            pins_.push_back({town.q, town.region, warp.inverse(town.q, onPicture(town.q))});
         for (const OwnedPixel &pixel : pixels)
             pixelInfluence_.push_back(warp.influence(pixel.centre));
         for (int y = 0; y <= regions::ImageHeight; y += ShapeStep)
@@ -205,6 +212,8 @@ public:
         warp_.controls() = theta.head(warp_.controls().size());
         for (LandSample &sample : land_)
             sample.p = warp_.inverse(sample.q, sample.p);
+        for (Pin &pin : pins_)
+            pin.p = warp_.inverse(pin.q, pin.p);
     }
 
 private:
@@ -215,6 +224,9 @@ private:
     static constexpr double LandSampleArea = LandStep * LandStep * Atlas::CellKm
                                              * Atlas::CellKm; // km²
     static constexpr double SmoothWeight = 0.25, SmoothSpacing = 16;
+    static constexpr double PinWeight = 300;
+    // Pixels inside the hotspot: the dot with its rim, and room to move off the coast.
+    static constexpr double PinMargin = 3.5;
 
     // Second differences of the control points along rows, columns and diagonals: zero
     // for a plain fit, large where the lattice bends sharply.
@@ -352,6 +364,35 @@ private:
         }
 
         sum += shareTerms(theta, hessian, gradient);
+        sum += pinTerms(theta, hessian, gradient);
+        return sum;
+    }
+
+    // Every pinned town that shows outside its region's hotspots (less a margin for its
+    // dot) pulls the nearest point inside them onto itself.
+    double pinTerms(const Eigen::VectorXd &theta, Eigen::MatrixXd *hessian,
+                    Eigen::VectorXd *gradient) const
+    {
+        double sum = 0;
+        for (const Pin &pin : pins_) {
+            const std::optional<Eigen::Vector2d> target = NearestInsideHotspots(pin.region, pin.p,
+                                                                                PinMargin);
+            if (!target)
+                continue;
+            const Warp::Influence in = warp_.influence(*target);
+            Eigen::Vector2d residual = -pin.q;
+            for (std::size_t k = 0; k < 16; ++k)
+                residual += in.weight[k] * theta.segment<2>(2 * in.point[k]);
+            sum += 0.5 * PinWeight * residual.squaredNorm();
+            if (!hessian)
+                continue;
+            for (std::size_t k = 0; k < 16; ++k) {
+                gradient->segment<2>(2 * in.point[k]) += PinWeight * in.weight[k] * residual;
+                for (std::size_t l = 0; l < 16; ++l)
+                    hessian->block<2, 2>(2 * in.point[k], 2 * in.point[l]) +=
+                        PinWeight * in.weight[k] * in.weight[l] * Eigen::Matrix2d::Identity();
+            }
+        }
         return sum;
     }
 
@@ -434,6 +475,12 @@ private:
     std::vector<Warp::Influence> pixelInfluence_;
     std::vector<Warp::Influence> shapes_; // points whose local shape is held within the limits
     std::vector<LandSample> land_;
+    struct Pin {
+        Eigen::Vector2d q;
+        int region;
+        Eigen::Vector2d p; // where it shows, kept up to date like the land samples
+    };
+    std::vector<Pin> pins_;
     std::array<double, regions::RegionCount> trueArea_{};
     Eigen::SparseMatrix<double> smoothness_;
 };
@@ -498,7 +545,7 @@ Warp PlainWarp(const PlainFit &plain, double spacing)
 }
 
 Warp FitBent(const PlainFit &plain, const Atlas &atlas, const std::vector<OwnedPixel> &pixels,
-             double spacing, const BendLimits &limits)
+             const std::vector<TownPin> &towns, double spacing, const BendLimits &limits)
 {
     // Coarse to fine: the broad bends on a lattice twice as wide, then the details.
     Warp warp = PlainWarp(plain, 2 * spacing);
@@ -506,7 +553,7 @@ Warp FitBent(const PlainFit &plain, const Atlas &atlas, const std::vector<OwnedP
     Eigen::VectorXd theta(warp.controls().size() + 1);
     theta << warp.controls(), -2 * std::log(plain.kmPerPixel);
     {
-        BentProblem coarse(plain, atlas, pixels, warp, limits);
+        BentProblem coarse(plain, atlas, pixels, towns, warp, limits);
         for (double reach : {ReachKm[0], ReachKm[1]}) {
             coarse.setReach(reach);
             minimise(coarse, theta, IterationsPerReach);
@@ -516,7 +563,7 @@ Warp FitBent(const PlainFit &plain, const Atlas &atlas, const std::vector<OwnedP
     warp = warp.refined();
     theta.resize(warp.controls().size() + 1);
     theta << warp.controls(), areaScale;
-    BentProblem fine(plain, atlas, pixels, warp, limits);
+    BentProblem fine(plain, atlas, pixels, towns, warp, limits);
     fine.setReach(ReachKm[2]);
     fine.pullDeepPixels(DeepWeight);
     minimise(fine, theta, IterationsPerReach);

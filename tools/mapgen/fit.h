@@ -40,8 +40,15 @@ struct BendLimits {
     double maxAnisotropy = 1.52;
     double maxShareError = 0.13; // relative, for every region's share of the land
 };
+// A province centre's town, which the bent fit holds inside a hotspot of its region, so
+// that pointing at the town's dot names the region.
+struct TownPin {
+    Eigen::Vector2d q; // the town on the plane (km)
+    int region;
+};
+
 Warp FitBent(const PlainFit &plain, const Atlas &atlas, const std::vector<OwnedPixel> &pixels,
-             double spacing, const BendLimits &limits);
+             const std::vector<TownPin> &towns, double spacing, const BendLimits &limits);
 
 // The plain fit as a warp on the same kind of lattice.
 Warp PlainWarp(const PlainFit &plain, double spacing);

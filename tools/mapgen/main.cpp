@@ -47,6 +47,18 @@ std::vector<Area> projected(std::vector<Area> areas)
     return areas;
 }
 
+// The province centres, to be held where pointing at them names their regions.
+std::vector<TownPin> townPins(const std::vector<Town> &towns)
+{
+    std::vector<TownPin> pins;
+    for (const Town &town : towns)
+        if (town.provinceCentre) {
+            const QPointF q = Project(town.lonLat);
+            pins.push_back({{q.x(), q.y()}, town.region});
+        }
+    return pins;
+}
+
 void printAgreement(const char *what, const mappicture::Agreement &a)
 {
     std::printf("%-22s all %.1f %%, worst region %.1f %% (%d), worst hotspot %.1f %% (%d)\n", what,
@@ -175,7 +187,8 @@ int main(int argc, char *argv[])
         printAgreement("plain fit, geometry:",
                        mappicture::MeasureAgreement(RegionsUnderPixels(plainWarp, atlas)));
 
-        const Warp warp = FitBent(plain, atlas, pixels, LatticeSpacing, BendLimits{});
+        const Warp warp = FitBent(plain, atlas, pixels, townPins(data.towns), LatticeSpacing,
+                                  BendLimits{});
         printAgreement("warped, geometry:",
                        mappicture::MeasureAgreement(RegionsUnderPixels(warp, atlas)));
         const Honesty honesty = MeasureHonesty(warp, plain, atlas);
@@ -209,6 +222,11 @@ int main(int argc, char *argv[])
                             + QStringList(scene.crowded.begin(), scene.crowded.end()).join(", ");
         else
             std::printf("every province centre's dot and label lies wholly inside its region\n");
+        if (!scene.unnamed.empty())
+            failures << "pointing at the dot names no region or another: "
+                            + QStringList(scene.unnamed.begin(), scene.unnamed.end()).join(", ");
+        else
+            std::printf("every province centre's dot lies wholly over its region's hotspots\n");
         if (use.broken())
             failures << "the map breaks a limit of its honesty";
         requirePassed(failures);
