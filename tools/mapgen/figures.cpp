@@ -97,8 +97,10 @@ LimitUse UseOfLimits(const Honesty &h, double straightRunGain, const HonestLimit
     use.anisotropy = std::log(h.maxAnisotropy) / std::log(limits.maxAnisotropy);
     use.share = h.worstShareError / limits.maxShareError;
     use.straightRuns = std::max(straightRunGain, 0.0) / limits.maxStraightRunGain;
-    use.sizeOrderKept = h.share[21] > h.share[1]
-                        && h.share[1] > h.share[0]; // София > Бургас > Благоевград
+    for (std::size_t k = 1; k < SizeOrder.size(); ++k)
+        use.sizeOrderKept = use.sizeOrderKept
+                            && h.share[std::size_t(SizeOrder[k - 1])]
+                                   > h.share[std::size_t(SizeOrder[k])];
     use.folds = h.folds;
     return use;
 }

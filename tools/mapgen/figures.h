@@ -6,6 +6,7 @@
 #include "agreement.h"
 #include "atlas.h"
 #include "fit.h"
+#include "warpknobs.h"
 
 #include <array>
 #include <string_view>
@@ -22,17 +23,6 @@ struct Honesty {
 };
 
 Honesty MeasureHonesty(const Warp &warp, const PlainFit &plain, const Atlas &atlas);
-
-// The limits within which the finished map stays true to the country. The fit aims a
-// little inside them (BendLimits), since it holds its limits only at sample points and
-// by penalties.
-struct HonestLimits {
-    double minScale = 0.7, maxScale = 1.3; // local scale over the plain fit's
-    double maxAnisotropy = 1.6;
-    double maxShareError = 0.15; // relative, for every region's share of the land
-    // The drawn borders' straight-run share over that of the same borders undistorted.
-    double maxStraightRunGain = 0.03;
-};
 
 // Sets one limit from "NAME=VALUE", NAME one of min-scale, max-scale, max-anisotropy,
 // max-share-error and max-straight-run-gain, where VALUE is a number at least as strict as

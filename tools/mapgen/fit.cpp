@@ -14,35 +14,6 @@
 namespace mapgen {
 namespace {
 
-// Pixels are pulled this far inside their regions, clear of borders drawn over them.
-constexpr double InsideKm = 0.8;
-
-// The hotspots are rough rectangles: a pixel far from its region pulls less and less, so
-// that a corner laid over the neighbour cannot drag the map out of shape. The fit starts
-// lenient on the coarse lattice (the first two reaches) and ends strict on the fine one.
-constexpr std::array<double, 3> ReachKm{16, 8, 4};
-constexpr int IterationsPerReach = 8;
-
-// Then rounds at the last reach in which every hotspot that shows its region on less than
-// WeakHotspot of its pixels counts WeakBoost times as much again.
-constexpr int EmphasisRounds = 4;
-constexpr double WeakHotspot = 0.75;
-constexpr double WeakBoost = 2;
-
-// A pixel weighs (mean hotspot size / its hotspot's size) to this power.
-constexpr double SmallHotspotEmphasis = 0.8;
-
-// And this much more where it lies well inside another region's hotspot too, under its
-// own: there the picture must show the region on top, though the one below pulls too.
-constexpr double OverlapEmphasis = 3;
-
-// A pixel that shows another region's land deeper than this (km, its wanted depth
-// included) pulls on the fine lattice as if on a spring beyond the lenient pull: the
-// pointer may name the wrong region along a border, where no rectangle can follow it,
-// but not well inside a region.
-constexpr double DeepKm = 3.5;
-constexpr double DeepWeight = 4;
-
 struct PixelTerm {
     double excess; // km outside the wanted depth inside the region; 0 when deep enough
     Eigen::Vector2d gradient;
@@ -217,16 +188,8 @@ public:
     }
 
 private:
-    static constexpr int ShapeStep = 4; // pixels between the points whose shape is held
-    static constexpr int LandStep = 4;  // raster cells between land samples
-    static constexpr double ShapeWeight = 2e5;
-    static constexpr double ShareWeight = 2e6;
     static constexpr double LandSampleArea = LandStep * LandStep * Atlas::CellKm
                                              * Atlas::CellKm; // km²
-    static constexpr double SmoothWeight = 0.25, SmoothSpacing = 16;
-    static constexpr double PinWeight = 300;
-    // Pixels inside the hotspot: the dot with its rim, and room to move off the coast.
-    static constexpr double PinMargin = 3.5;
 
     // Second differences of the control points along rows, columns and diagonals: zero
     // for a plain fit, large where the lattice bends sharply.
@@ -458,10 +421,10 @@ private:
         const double limit = std::log1p(limits_.maxShareError);
         for (int r = 0; r < regions::RegionCount; ++r)
             bound(r, -1, -limit, limit);
-        // Larger regions stay larger, by a clear margin: София, Бургас, Благоевград.
+        // Larger regions stay larger, by a clear margin.
         const double unbounded = std::numeric_limits<double>::lowest();
-        bound(1, 21, unbounded, -0.03);
-        bound(0, 1, unbounded, -0.03);
+        for (std::size_t k = 1; k < SizeOrder.size(); ++k)
+            bound(SizeOrder[k], SizeOrder[k - 1], unbounded, -SizeMargin);
         return sum;
     }
 

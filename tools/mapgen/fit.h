@@ -6,6 +6,7 @@
 
 #include "atlas.h"
 #include "warp.h"
+#include "warpknobs.h"
 
 #include <vector>
 
@@ -31,15 +32,6 @@ struct PlainFit {
 };
 PlainFit FitPlain(const Atlas &atlas, const std::vector<OwnedPixel> &pixels);
 
-// Bends the plain fit, first on a lattice twice as wide and then on one of `spacing`
-// pixels, within these limits to its local scale and anisotropy and to the regions'
-// areas (all at one common scale). They lie a little inside the limits the finished map
-// must keep (HonestLimits): the fit holds them by penalties, at sample points.
-struct BendLimits {
-    double minScale = 0.72, maxScale = 1.28; // the map's local scale over the plain fit's
-    double maxAnisotropy = 1.52;
-    double maxShareError = 0.13; // relative, for every region's share of the land
-};
 // A province centre's town, which the bent fit holds inside a hotspot of its region, so
 // that pointing at the town's dot names the region.
 struct TownPin {
@@ -47,6 +39,8 @@ struct TownPin {
     int region;
 };
 
+// Bends the plain fit, first on a lattice twice as wide and then on one of `spacing`
+// pixels, within the limits to its local scale and anisotropy and to the regions' areas.
 Warp FitBent(const PlainFit &plain, const Atlas &atlas, const std::vector<OwnedPixel> &pixels,
              const std::vector<TownPin> &towns, double spacing, const BendLimits &limits);
 

@@ -35,7 +35,6 @@ using namespace mapgen;
 
 namespace {
 
-constexpr double LatticeSpacing = 16; // pixels between the warp's control points
 constexpr int JpegQuality = 95;
 
 std::vector<Area> projected(std::vector<Area> areas)
@@ -95,6 +94,11 @@ void printMismatch(const std::vector<int> &shown)
     }
 }
 
+const char *regionName(int region)
+{
+    return regions::Regions[std::size_t(region)].name.data();
+}
+
 void printHonesty(const Honesty &h)
 {
     std::printf("folds: %s; local scale %.2f to %.2f of the plain fit; anisotropy at most %.2f\n",
@@ -103,8 +107,11 @@ void printHonesty(const Honesty &h)
     for (int r = 0; r < regions::RegionCount; ++r)
         std::printf("%s %d: %.2f/%.2f %%", r % 6 ? "," : "\n   ", r, 100 * h.share[std::size_t(r)],
                     100 * h.trueShare[std::size_t(r)]);
-    std::printf("\nsizes drawn: София %.2f %%, Бургас %.2f %%, Благоевград %.2f %%\n",
-                100 * h.share[21], 100 * h.share[1], 100 * h.share[0]);
+    std::printf("\nsizes drawn:");
+    for (int r : SizeOrder)
+        std::printf("%s %s %.2f %%", r == SizeOrder.front() ? "" : ",", regionName(r),
+                    100 * h.share[std::size_t(r)]);
+    std::printf("\n");
 }
 
 // Prints every limit with how much of its room the map uses; a limit binds from 90 %.
@@ -127,8 +134,11 @@ void printLimits(const Honesty &h, double drawnRuns, double undistortedRuns,
                 "%.2f %%, %.0f %%, %s\n",
                 100 * limits.maxStraightRunGain, 100 * undistortedRuns, 100 * drawnRuns,
                 100 * use.straightRuns, binds(use.straightRuns));
-    std::printf("    size order София > Бургас > Благоевград: %s; folds: %s\n",
-                use.sizeOrderKept ? "kept" : "BROKEN", use.folds ? "YES" : "none");
+    std::printf("    size order");
+    for (int r : SizeOrder)
+        std::printf("%s%s", r == SizeOrder.front() ? " " : " > ", regionName(r));
+    std::printf(": %s; folds: %s\n", use.sizeOrderKept ? "kept" : "BROKEN",
+                use.folds ? "YES" : "none");
 }
 
 const char *const Usage =
@@ -138,7 +148,7 @@ const char *const Usage =
 
 struct CommandLine {
     QString geodata, output;
-    HonestLimits limits;
+    HonestLimits limits = Honest;
 };
 
 std::optional<CommandLine> parseCommandLine(QStringList arguments)
@@ -187,8 +197,7 @@ int main(int argc, char *argv[])
         printAgreement("plain fit, geometry:",
                        mappicture::MeasureAgreement(RegionsUnderPixels(plainWarp, atlas)));
 
-        const Warp warp = FitBent(plain, atlas, pixels, townPins(data.towns), LatticeSpacing,
-                                  BendLimits{});
+        const Warp warp = FitBent(plain, atlas, pixels, townPins(data.towns), LatticeSpacing, Bend);
         printAgreement("warped, geometry:",
                        mappicture::MeasureAgreement(RegionsUnderPixels(warp, atlas)));
         const Honesty honesty = MeasureHonesty(warp, plain, atlas);

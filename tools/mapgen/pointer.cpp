@@ -66,7 +66,7 @@ double StraightRunShare(const std::vector<int> &shown)
         int run = 0;
         std::pair<int, int> previous{NoRegion, NoRegion};
         const auto close = [&] {
-            if (run >= StraightRun)
+            if (run >= mapgen::StraightRun)
                 straight += run;
             run = 0;
         };

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "catalogue.h"
+#include "warpknobs.h"
 
 #include <array>
 #include <vector>
@@ -26,12 +27,8 @@ bool DeepInside(const std::vector<int> &shown, int x, int y, int depth);
 // region per pixel, as ClassifyPixels gives it.
 Mismatch MeasureMismatch(const std::vector<int> &shown, int depth);
 
-// Borders running straight along a row or a column for this many pixels or more between
-// the same two regions look drawn with a ruler.
-inline constexpr int StraightRun = 8;
-
 // The share of the internal borders' length (between two regions, not the country's
-// outline) that runs in such straight stretches.
+// outline) that runs straight for StraightRun pixels or more.
 double StraightRunShare(const std::vector<int> &shown);
 
 } // namespace mappicture
