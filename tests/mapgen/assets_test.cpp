@@ -5,8 +5,9 @@
 // the window expects (baseline JFIF at 96 dpi, full colour resolution; palette icons).
 #include "agreement.h"
 #include "colour.h"
+#include "mismatch.h"
 #include "palette.h"
-#include "pointer.h"
+#include "straightruns.h"
 
 #include "catalogue.h"
 #include "hotspots.h"
@@ -26,7 +27,7 @@
 #include <string>
 #include <utility>
 
-using namespace mappicture;
+using namespace mapgen;
 
 namespace {
 
@@ -182,7 +183,7 @@ TEST(StraightRuns, TellRuledBordersFromSlantingOnes)
 
 // --- Agreement with the hotspots -------------------------------------------------------
 
-class MapPicture : public testing::Test {
+class CommittedMap : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
@@ -197,10 +198,10 @@ protected:
     static QImage *picture;
     static std::vector<int> *shown;
 };
-QImage *MapPicture::picture = nullptr;
-std::vector<int> *MapPicture::shown = nullptr;
+QImage *CommittedMap::picture = nullptr;
+std::vector<int> *CommittedMap::shown = nullptr;
 
-TEST_F(MapPicture, ShowsEveryRegionWhereItsHotspotsLie)
+TEST_F(CommittedMap, ShowsEveryRegionWhereItsHotspotsLie)
 {
     ASSERT_EQ(picture->size(), QSize(regions::ImageWidth, regions::ImageHeight));
     const Agreement agreement = MeasureAgreement(*shown);
@@ -213,7 +214,7 @@ TEST_F(MapPicture, ShowsEveryRegionWhereItsHotspotsLie)
 
 // Along a slanting border no rectangle can follow it; a few pixels inside a region the
 // pointer names the region drawn there.
-TEST_F(MapPicture, PointerNamesTheRegionDrawnWellInsideIt)
+TEST_F(CommittedMap, PointerNamesTheRegionDrawnWellInsideIt)
 {
     const Mismatch anywhere = MeasureMismatch(*shown, 0), deep = MeasureMismatch(*shown, 5);
     EXPECT_LE(anywhere.land, 0.075);
@@ -224,7 +225,7 @@ TEST_F(MapPicture, PointerNamesTheRegionDrawnWellInsideIt)
 
 // Where hotspots of two regions overlap, the top one owns the block, and the picture
 // shows its region there but for a strip along the drawn border.
-TEST_F(MapPicture, ShowsTheTopHotspotsRegionWhereHotspotsOverlap)
+TEST_F(CommittedMap, ShowsTheTopHotspotsRegionWhereHotspotsOverlap)
 {
     struct Block {
         regions::PixelRect rect;
@@ -249,7 +250,7 @@ TEST_F(MapPicture, ShowsTheTopHotspotsRegionWhereHotspotsOverlap)
 // and the three largest keep their order: София, Бургас, Благоевград. The country's
 // outline, drawn over the shadow, is left out: the line and the shadow under it add to the
 // coastal and border regions what is not theirs.
-TEST_F(MapPicture, DrawsEveryRegionNearItsTrueSize)
+TEST_F(CommittedMap, DrawsEveryRegionNearItsTrueSize)
 {
     // km², in the catalogue's order (София: the city and the province around it).
     constexpr std::array<double, regions::RegionCount> area{
@@ -280,12 +281,12 @@ TEST_F(MapPicture, DrawsEveryRegionNearItsTrueSize)
 
 // The drawn borders keep their natural course: the undistorted borders, drawn the same
 // way, run straight along a row or a column for 8 px or more on 7.2 % of their length.
-TEST_F(MapPicture, BordersAreNotRuledStraight)
+TEST_F(CommittedMap, BordersAreNotRuledStraight)
 {
     EXPECT_LE(StraightRunShare(*shown), 0.072 + 0.03);
 }
 
-TEST_F(MapPicture, GreenMarginFillsTheCornersAndThePointTwoTwo)
+TEST_F(CommittedMap, GreenMarginFillsTheCornersAndThePointTwoTwo)
 {
     const int w = picture->width(), h = picture->height();
     for (const auto &[x, y] : std::initializer_list<std::pair<int, int>>{{2, 2},
@@ -307,7 +308,7 @@ TEST_F(MapPicture, GreenMarginFillsTheCornersAndThePointTwoTwo)
 
 // A wrong palette would leave regions without a single pixel of their fill; the smallest,
 // Габрово, shows some 500 between its lines and its label.
-TEST_F(MapPicture, ShowsEveryFillPlainly)
+TEST_F(CommittedMap, ShowsEveryFillPlainly)
 {
     std::array<int, regions::RegionCount> clear{};
     for (int y = 0; y < picture->height(); ++y)
@@ -372,7 +373,7 @@ std::vector<QPointF> centreDots(const QImage &large)
 
 // Pointing at a province centre's dot names the region it stands in: every pixel under
 // the dot belongs to a hotspot of the region drawn around it.
-TEST_F(MapPicture, PointingAtACentresDotNamesItsRegion)
+TEST_F(CommittedMap, PointingAtACentresDotNamesItsRegion)
 {
     const std::vector<QPointF> dots = centreDots(QImage(asset("map@2x.jpg")));
     ASSERT_EQ(dots.size(), std::size_t(regions::RegionCount));
@@ -404,7 +405,7 @@ TEST_F(MapPicture, PointingAtACentresDotNamesItsRegion)
 }
 
 // The double-size picture draws the same map: halved, it shows the same regions.
-TEST_F(MapPicture, DoubleSizePictureShowsTheSameMap)
+TEST_F(CommittedMap, DoubleSizePictureShowsTheSameMap)
 {
     const QImage large(asset("map@2x.jpg"));
     ASSERT_EQ(large.size(), QSize(2 * regions::ImageWidth, 2 * regions::ImageHeight));

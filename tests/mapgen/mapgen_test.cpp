@@ -5,7 +5,7 @@
 // centres stand among the hotspots, and where the town labels go.
 #include "atlas.h"
 #include "centrehotspots.h"
-#include "figures.h"
+#include "honesty.h"
 #include "labels.h"
 #include "projection.h"
 #include "warp.h"

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace mappicture {
+namespace mapgen {
 
 // Marks the background and whatever no fill is named for.
 inline constexpr int NoRegion = -1;
@@ -19,4 +19,4 @@ inline constexpr int NoRegion = -1;
 // background.
 std::vector<int> ClassifyPixels(const QImage &picture);
 
-} // namespace mappicture
+} // namespace mapgen

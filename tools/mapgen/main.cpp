@@ -11,15 +11,18 @@
 // limit stricter for one run (to see how much room the map has, or to watch it refuse).
 #include "agreement.h"
 #include "atlas.h"
-#include "figures.h"
-#include "fit.h"
+#include "bentfit.h"
 #include "geodata.h"
+#include "honesty.h"
 #include "icon.h"
 #include "jpegfile.h"
+#include "mismatch.h"
 #include "outputfiles.h"
-#include "pointer.h"
+#include "plainfit.h"
 #include "projection.h"
+#include "regionsunderpixels.h"
 #include "scene.h"
+#include "straightruns.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -58,14 +61,14 @@ std::vector<TownPin> townPins(const std::vector<Town> &towns)
     return pins;
 }
 
-void printAgreement(const char *what, const mappicture::Agreement &a)
+void printAgreement(const char *what, const Agreement &a)
 {
     std::printf("%-22s all %.1f %%, worst region %.1f %% (%d), worst hotspot %.1f %% (%d)\n", what,
                 100 * a.overall, 100 * a.region[std::size_t(a.worstRegion)], a.worstRegion,
                 100 * a.hotspot[std::size_t(a.worstHotspot)], a.worstHotspot);
 }
 
-void printRegions(const mappicture::Agreement &a)
+void printRegions(const Agreement &a)
 {
     std::printf("by region:");
     for (int r = 0; r < regions::RegionCount; ++r)
@@ -81,7 +84,7 @@ void printRegions(const mappicture::Agreement &a)
 void printMismatch(const std::vector<int> &shown)
 {
     for (int depth : {0, 3, 5}) {
-        const mappicture::Mismatch m = mappicture::MeasureMismatch(shown, depth);
+        const Mismatch m = MeasureMismatch(shown, depth);
         if (depth == 0)
             std::printf("pointer names another region, anywhere:");
         else
@@ -195,11 +198,10 @@ int main(int argc, char *argv[])
         std::printf("plain fit: %.4f km per pixel\n", plain.kmPerPixel);
         const Warp plainWarp = PlainWarp(plain, LatticeSpacing);
         printAgreement("plain fit, geometry:",
-                       mappicture::MeasureAgreement(RegionsUnderPixels(plainWarp, atlas)));
+                       MeasureAgreement(RegionsUnderPixels(plainWarp, atlas)));
 
         const Warp warp = FitBent(plain, atlas, pixels, townPins(data.towns), LatticeSpacing, Bend);
-        printAgreement("warped, geometry:",
-                       mappicture::MeasureAgreement(RegionsUnderPixels(warp, atlas)));
+        printAgreement("warped, geometry:", MeasureAgreement(RegionsUnderPixels(warp, atlas)));
         const Honesty honesty = MeasureHonesty(warp, plain, atlas);
         printHonesty(honesty);
 
@@ -213,15 +215,15 @@ int main(int argc, char *argv[])
         };
 
         // The picture as a pupil sees it, read back from the file as written.
-        const std::vector<int> shown = mappicture::ClassifyPixels(QImage::fromData(files[0].bytes));
-        const mappicture::Agreement drawn = mappicture::MeasureAgreement(shown);
+        const std::vector<int> shown = ClassifyPixels(QImage::fromData(files[0].bytes));
+        const Agreement drawn = MeasureAgreement(shown);
         printAgreement("map.jpg as drawn:", drawn);
         printRegions(drawn);
         printMismatch(shown);
-        const double drawnRuns = mappicture::StraightRunShare(shown);
+        const double drawnRuns = StraightRunShare(shown);
         // The undistorted borders drawn the same way, for a fair comparison.
-        const double undistortedRuns = mappicture::StraightRunShare(
-            mappicture::ClassifyPixels(Render(BuildScene(data, atlas, plainWarp), 1)));
+        const double undistortedRuns = StraightRunShare(
+            ClassifyPixels(Render(BuildScene(data, atlas, plainWarp), 1)));
         const LimitUse use = UseOfLimits(honesty, drawnRuns - undistortedRuns, line->limits);
         printLimits(honesty, drawnRuns, undistortedRuns, line->limits, use);
 

@@ -36,7 +36,7 @@ constexpr double CentreDotReach = CentreDotOuterRadius + 0.5;
 // At most this far (pixels) a centre's dot moves off its town to stand inside its region.
 constexpr double MaxDotShift = 5;
 
-QColor toQColor(mappicture::Rgb c)
+QColor toQColor(Rgb c)
 {
     return QColor(c.r, c.g, c.b);
 }
@@ -174,7 +174,7 @@ Scene BuildScene(const GeoData &data, const Atlas &atlas, const Warp &warp)
 
 QImage Render(const Scene &scene, int scale)
 {
-    const mappicture::Rgb background = mappicture::Background;
+    const Rgb background = Background;
     QImage image(regions::ImageWidth * scale, regions::ImageHeight * scale, QImage::Format_RGB32);
     image.fill(toQColor(background));
     QPainter painter(&image);
@@ -187,7 +187,7 @@ QImage Render(const Scene &scene, int scale)
     painter.drawPath(scene.land.translated(1.6, 1.6));
 
     for (const Scene::Fill &fill : scene.fills) {
-        painter.setBrush(toQColor(mappicture::RegionFill[std::size_t(fill.region)]));
+        painter.setBrush(toQColor(RegionFill[std::size_t(fill.region)]));
         painter.drawPath(fill.path);
     }
     painter.setBrush(Qt::NoBrush);

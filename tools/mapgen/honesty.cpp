@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Oblasti developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "figures.h"
+#include "honesty.h"
+
+#include "hotspots.h"
 
 #include <Eigen/Dense>
 
@@ -103,16 +105,6 @@ LimitUse UseOfLimits(const Honesty &h, double straightRunGain, const HonestLimit
                                    > h.share[std::size_t(SizeOrder[k])];
     use.folds = h.folds;
     return use;
-}
-
-std::vector<int> RegionsUnderPixels(const Warp &warp, const Atlas &atlas)
-{
-    std::vector<int> shown;
-    shown.reserve(std::size_t(regions::ImageWidth) * regions::ImageHeight);
-    for (int y = 0; y < regions::ImageHeight; ++y)
-        for (int x = 0; x < regions::ImageWidth; ++x)
-            shown.push_back(atlas.regionAt(warp(Eigen::Vector2d(x + 0.5, y + 0.5))));
-    return shown;
 }
 
 } // namespace mapgen

@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Oblasti developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Figures that tell how honest the warped map stays to the country's geography.
+// How honest the warped map stays to the country's geography: its local scale and
+// anisotropy, the regions' shares of the land, their order of size and folds; and how
+// much of the room its limits give the map uses.
 #pragma once
 
-#include "agreement.h"
 #include "atlas.h"
-#include "fit.h"
+#include "plainfit.h"
+#include "warp.h"
 #include "warpknobs.h"
 
 #include <array>
@@ -37,9 +39,5 @@ struct LimitUse {
 };
 // `straightRunGain` is the drawn map's straight-run share less the undistorted borders'.
 LimitUse UseOfLimits(const Honesty &honesty, double straightRunGain, const HonestLimits &limits);
-
-// Which region the warped geography itself shows under each pixel's centre, before
-// anything is drawn; as ClassifyPixels gives it for a picture.
-std::vector<int> RegionsUnderPixels(const Warp &warp, const Atlas &atlas);
 
 } // namespace mapgen

@@ -1,122 +1,23 @@
 // SPDX-FileCopyrightText: 2026 Oblasti developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fit.h"
+#include "bentfit.h"
 
 #include "centrehotspots.h"
+#include "fitterms.h"
+#include "leastsquares.h"
+
 #include "hotspots.h"
 
 #include <Eigen/Dense>
-#include <Eigen/SparseCholesky>
+#include <Eigen/SparseCore>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
 namespace mapgen {
 namespace {
-
-struct PixelTerm {
-    double excess; // km outside the wanted depth inside the region; 0 when deep enough
-    Eigen::Vector2d gradient;
-};
-
-PixelTerm pixelTerm(const Atlas &atlas, const OwnedPixel &pixel, const Eigen::Vector2d &q)
-{
-    Eigen::Vector2d gradient;
-    const double excess = atlas.signedDistance(pixel.region, q, gradient) + InsideKm;
-    if (excess <= 0)
-        return {0, Eigen::Vector2d::Zero()};
-    return {excess, gradient};
-}
-
-double robustCost(double e, double reach)
-{
-    return 0.5 * reach * reach * std::log1p(e * e / (reach * reach));
-}
-double robustWeight(double e, double reach)
-{
-    return 1 / (1 + e * e / (reach * reach));
-}
-
-// Levenberg–Marquardt on a problem that gives its cost and its Gauss–Newton normal
-// equations at any parameter vector; the damping follows Nielsen's rule.
-template <typename Problem>
-void minimise(Problem &problem, Eigen::VectorXd &theta, int iterations)
-{
-    double damping = 1e-3, growth = 2;
-    for (int iteration = 0; iteration < iterations; ++iteration) {
-        Eigen::MatrixXd hessian;
-        Eigen::VectorXd gradient;
-        const double cost = problem.linearise(theta, hessian, gradient);
-        // The lattice couples only nearby control points: the equations are sparse, and
-        // damping changes their diagonal only.
-        Eigen::SparseMatrix<double> equations = hessian.sparseView();
-        Eigen::SparseMatrix<double> scaling(equations.rows(), equations.cols());
-        scaling.setIdentity();
-        scaling.diagonal() = hessian.diagonal().cwiseMax(1e-9);
-        Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> solver;
-        solver.analyzePattern(equations + scaling);
-        for (int attempt = 0; attempt < 12; ++attempt) {
-            solver.factorize(equations + damping * scaling);
-            const Eigen::VectorXd step = solver.solve(-gradient);
-            const Eigen::VectorXd trial = theta + step;
-            const double predicted = -(gradient.dot(step) + 0.5 * step.dot(hessian * step));
-            const double gain = (cost - problem.cost(trial)) / predicted;
-            if (predicted > 0 && gain > 0) {
-                theta = trial;
-                damping *= std::max(1.0 / 3, 1 - std::pow(2 * gain - 1, 3));
-                growth = 2;
-                break;
-            }
-            damping *= growth;
-            growth *= 2;
-        }
-        problem.accepted(theta);
-    }
-}
-
-// --- The plain fit: x ↦ a·x + bx, y ↦ −a·y + by ----------------------------------------------
-
-struct PlainProblem {
-    const Atlas &atlas;
-    const std::vector<OwnedPixel> &pixels;
-    double reach;
-
-    static Eigen::Vector2d map(const Eigen::VectorXd &t, const Eigen::Vector2d &p)
-    {
-        return {t[0] * p.x() + t[1], -t[0] * p.y() + t[2]};
-    }
-    double cost(const Eigen::VectorXd &t) const
-    {
-        double sum = 0;
-        for (const OwnedPixel &pixel : pixels)
-            sum += pixel.weight
-                   * robustCost(pixelTerm(atlas, pixel, map(t, pixel.centre)).excess, reach);
-        return sum;
-    }
-    double linearise(const Eigen::VectorXd &t, Eigen::MatrixXd &hessian,
-                     Eigen::VectorXd &gradient) const
-    {
-        hessian = Eigen::MatrixXd::Zero(3, 3);
-        gradient = Eigen::VectorXd::Zero(3);
-        double sum = 0;
-        for (const OwnedPixel &pixel : pixels) {
-            const PixelTerm term = pixelTerm(atlas, pixel, map(t, pixel.centre));
-            if (term.excess <= 0)
-                continue;
-            sum += pixel.weight * robustCost(term.excess, reach);
-            const Eigen::Vector3d row(term.gradient.x() * pixel.centre.x()
-                                          - term.gradient.y() * pixel.centre.y(),
-                                      term.gradient.x(), term.gradient.y());
-            const double w = pixel.weight * robustWeight(term.excess, reach);
-            hessian += w * row * row.transpose();
-            gradient += w * term.excess * row;
-        }
-        return sum;
-    }
-    void accepted(const Eigen::VectorXd &) {}
-};
-
-// --- The bent fit ---------------------------------------------------------------------------------
 
 // A stretch of land, a few raster cells, whose image area adds to its region's.
 struct LandSample {
@@ -234,25 +135,6 @@ private:
         return j;
     }
 
-    // How far the map's local shape breaks the limits, given the warp's derivative
-    // relative to the plain fit (north up: the y axis turned over). Infinite for a fold.
-    double shapeExcess(const Eigen::Matrix2d &relative) const
-    {
-        const double det = relative.determinant();
-        if (det <= 1e-6)
-            return std::numeric_limits<double>::infinity();
-        // The map is the warp's inverse: its scale is 1/√det, its anisotropy the same.
-        const double logScale = -0.5 * std::log(det);
-        // Singular values σ1 ≥ σ2: (σ1 ± σ2)² = |M|² ± 2·det.
-        const double frobenius = relative.squaredNorm();
-        const double sum = std::sqrt(frobenius + 2 * det),
-                     difference = std::sqrt(std::max(frobenius - 2 * det, 0.0));
-        const double logAnisotropy = std::log((sum + difference) / (sum - difference));
-        return std::max(0.0, logScale - std::log(limits_.maxScale))
-               + std::max(0.0, std::log(limits_.minScale) - logScale)
-               + std::max(0.0, logAnisotropy - std::log(limits_.maxAnisotropy));
-    }
-
     // The cost at theta; with the Gauss–Newton Hessian and the gradient of it on request.
     double evaluate(const Eigen::VectorXd &theta, Eigen::MatrixXd *hessian,
                     Eigen::VectorXd *gradient)
@@ -269,46 +151,34 @@ private:
             Eigen::Vector2d q = Eigen::Vector2d::Zero();
             for (std::size_t k = 0; k < 16; ++k)
                 q += in.weight[k] * theta.segment<2>(2 * in.point[k]);
-            const PixelTerm term = pixelTerm(atlas_, pixels_[i], q);
+            const PixelExcess term = PixelOutsideItsRegion(atlas_, pixels_[i], q);
             if (term.excess <= 0)
                 continue;
-            sum += pixels_[i].weight * robustCost(term.excess, reach_);
-            // The spring: the square of the excess beyond DeepKm, over another region's land.
-            const double deep = deepWeight_ > 0 && term.excess > DeepKm && atlas_.regionAt(q) >= 0
-                                    ? term.excess - DeepKm
-                                    : 0;
-            sum += 0.5 * deepWeight_ * pixels_[i].weight * deep * deep;
+            const PixelPull pull = PullOnPixel(term.excess, pixels_[i].weight, reach_, deepWeight_,
+                                               atlas_.regionAt(q) >= 0);
+            sum += pull.robustCost;
+            sum += pull.springCost;
             if (!hessian)
                 continue;
-            const double robust = pixels_[i].weight * robustWeight(term.excess, reach_);
-            const double spring = deep > 0 ? deepWeight_ * pixels_[i].weight : 0;
-            const double pull = robust * term.excess + spring * deep, stiffness = robust + spring;
             const Eigen::Matrix2d outer = term.gradient * term.gradient.transpose();
             for (std::size_t k = 0; k < 16; ++k) {
-                gradient->segment<2>(2 * in.point[k]) += pull * in.weight[k] * term.gradient;
+                gradient->segment<2>(2 * in.point[k]) += pull.pull * in.weight[k] * term.gradient;
                 for (std::size_t l = 0; l < 16; ++l)
                     hessian->block<2, 2>(2 * in.point[k], 2 * in.point[l]) +=
-                        (stiffness * in.weight[k] * in.weight[l]) * outer;
+                        (pull.stiffness * in.weight[k] * in.weight[l]) * outer;
             }
         }
 
         const Eigen::Matrix2d flip = Eigen::Vector2d(1, -1).asDiagonal();
         for (const Warp::Influence &in : shapes_) {
             const Eigen::Matrix2d relative = jacobian(in, theta) * flip / kmPerPixel_;
-            const double excess = shapeExcess(relative);
+            const double excess = ShapeExcess(relative, limits_);
             if (excess <= 0)
                 continue;
             sum += 0.5 * ShapeWeight * excess * excess;
             if (!hessian || !std::isfinite(excess))
                 continue;
-            // The excess by the entries of the relative derivative, numerically.
-            Eigen::Matrix2d dExcess;
-            for (int a = 0; a < 2; ++a)
-                for (int b = 0; b < 2; ++b) {
-                    Eigen::Matrix2d moved = relative;
-                    moved(a, b) += 1e-6;
-                    dExcess(a, b) = (shapeExcess(moved) - excess) / 1e-6;
-                }
+            const Eigen::Matrix2d dExcess = ShapeExcessGradient(relative, limits_, excess);
             // relative(a, 0) = Σ dx·c_a / kmPerPixel, relative(a, 1) = −Σ dy·c_a / kmPerPixel.
             std::array<int, 32> index;
             Eigen::Matrix<double, 32, 1> row;
@@ -395,7 +265,7 @@ private:
             const double reference = b >= 0 ? std::log(area[std::size_t(b)])
                                             : std::log(trueArea_[std::size_t(a)]) + logScale;
             const double value = std::log(area[std::size_t(a)]) - reference;
-            const double excess = std::max(value - upper, lower - value);
+            const double excess = BoundExcess(value, lower, upper);
             if (excess <= 0)
                 return;
             sum += 0.5 * ShareWeight * excess * excess;
@@ -450,63 +320,6 @@ private:
 
 } // namespace
 
-std::vector<OwnedPixel> OwnedPixels()
-{
-    std::vector<OwnedPixel> pixels;
-    std::array<int, regions::HotspotCount> owned{};
-    for (int y = 0; y < regions::ImageHeight; ++y)
-        for (int x = 0; x < regions::ImageWidth; ++x)
-            if (const std::optional<int> hotspot = regions::HotspotAt(x, y)) {
-                pixels.push_back({{x + 0.5, y + 0.5},
-                                  *hotspot,
-                                  regions::Hotspots[std::size_t(*hotspot)].region,
-                                  1});
-                ++owned[std::size_t(*hotspot)];
-            }
-    // Inside a rectangle less its edges, which neighbours share as a one-pixel strip.
-    const auto coversAnother = [](const OwnedPixel &pixel) {
-        const int x = int(pixel.centre.x()), y = int(pixel.centre.y());
-        return std::any_of(
-            regions::Hotspots.begin(), regions::Hotspots.end(), [&](const regions::Hotspot &h) {
-                const regions::PixelRect &r = h.rect;
-                return h.region != pixel.region && r.left < x && x < r.left + r.width - 1
-                       && r.top < y && y < r.top + r.height - 1;
-            });
-    };
-    const double mean = double(pixels.size()) / regions::HotspotCount;
-    for (OwnedPixel &pixel : pixels)
-        pixel.weight = std::pow(mean / owned[std::size_t(pixel.hotspot)], SmallHotspotEmphasis)
-                       * (coversAnother(pixel) ? OverlapEmphasis : 1);
-    return pixels;
-}
-
-PlainFit FitPlain(const Atlas &atlas, const std::vector<OwnedPixel> &pixels)
-{
-    // Start by laying the land's bounds over the hotspots' bounds.
-    Eigen::Vector2d pixelMin(1e9, 1e9), pixelMax(-1e9, -1e9), landMin(1e9, 1e9),
-        landMax(-1e9, -1e9);
-    for (const OwnedPixel &pixel : pixels)
-        pixelMin = pixelMin.cwiseMin(pixel.centre), pixelMax = pixelMax.cwiseMax(pixel.centre);
-    for (const Atlas::Sample &sample : atlas.landSamples(1))
-        landMin = landMin.cwiseMin(sample.q), landMax = landMax.cwiseMax(sample.q);
-    const double a = std::sqrt((landMax - landMin).prod() / (pixelMax - pixelMin).prod());
-    const Eigen::Vector2d pixelMid = (pixelMin + pixelMax) / 2, landMid = (landMin + landMax) / 2;
-    Eigen::VectorXd theta(3);
-    theta << a, landMid.x() - a * pixelMid.x(), landMid.y() + a * pixelMid.y();
-    for (double reach : ReachKm) {
-        PlainProblem problem{atlas, pixels, reach};
-        minimise(problem, theta, IterationsPerReach);
-    }
-    return {theta[0], {theta[1], theta[2]}};
-}
-
-Warp PlainWarp(const PlainFit &plain, double spacing)
-{
-    Warp warp(regions::ImageWidth, regions::ImageHeight, spacing);
-    warp.setAffine(Eigen::Vector2d(plain.kmPerPixel, -plain.kmPerPixel).asDiagonal(), plain.offset);
-    return warp;
-}
-
 Warp FitBent(const PlainFit &plain, const Atlas &atlas, const std::vector<OwnedPixel> &pixels,
              const std::vector<TownPin> &towns, double spacing, const BendLimits &limits)
 {
@@ -519,7 +332,7 @@ Warp FitBent(const PlainFit &plain, const Atlas &atlas, const std::vector<OwnedP
         BentProblem coarse(plain, atlas, pixels, towns, warp, limits);
         for (double reach : {ReachKm[0], ReachKm[1]}) {
             coarse.setReach(reach);
-            minimise(coarse, theta, IterationsPerReach);
+            Minimise(coarse, theta, IterationsPerReach);
         }
     }
     const double areaScale = theta[theta.size() - 1];
@@ -529,10 +342,10 @@ Warp FitBent(const PlainFit &plain, const Atlas &atlas, const std::vector<OwnedP
     BentProblem fine(plain, atlas, pixels, towns, warp, limits);
     fine.setReach(ReachKm[2]);
     fine.pullDeepPixels(DeepWeight);
-    minimise(fine, theta, IterationsPerReach);
+    Minimise(fine, theta, IterationsPerReach);
     for (int round = 0; round < EmphasisRounds; ++round) {
         fine.emphasiseWeakHotspots();
-        minimise(fine, theta, IterationsPerReach);
+        Minimise(fine, theta, IterationsPerReach);
     }
     warp.controls() = theta.head(warp.controls().size());
     return warp;
