@@ -5,6 +5,8 @@
 // it covers most, no two fills after one region.
 #pragma once
 
+#include "hotspots.h"
+
 #include <QImage>
 
 #include <vector>
@@ -18,5 +20,11 @@ inline constexpr int NoRegion = -1;
 // the region of the nearest pixel that clearly is a fill, or NoRegion where that is the
 // background.
 std::vector<int> ClassifyPixels(const QImage &picture);
+
+// The region that such a classification gives pixel (x, y).
+inline int ShownAt(const std::vector<int> &shown, int x, int y)
+{
+    return shown[std::size_t(y) * regions::ImageWidth + std::size_t(x)];
+}
 
 } // namespace mapgen

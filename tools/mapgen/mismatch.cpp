@@ -12,22 +12,17 @@ namespace {
 
 constexpr int Width = regions::ImageWidth, Height = regions::ImageHeight;
 
-int at(const std::vector<int> &shown, int x, int y)
-{
-    return shown[std::size_t(y) * Width + std::size_t(x)];
-}
-
 } // namespace
 
 bool DeepInside(const std::vector<int> &shown, int x, int y, int depth)
 {
-    const int region = at(shown, x, y);
+    const int region = ShownAt(shown, x, y);
     for (int dy = -depth + 1; dy < depth; ++dy)
         for (int dx = -depth + 1; dx < depth; ++dx) {
             if (dx * dx + dy * dy >= depth * depth)
                 continue;
             const int nx = x + dx, ny = y + dy;
-            if (nx < 0 || ny < 0 || nx >= Width || ny >= Height || at(shown, nx, ny) != region)
+            if (nx < 0 || ny < 0 || nx >= Width || ny >= Height || ShownAt(shown, nx, ny) != region)
                 return false;
         }
     return true;
@@ -39,7 +34,7 @@ Mismatch MeasureMismatch(const std::vector<int> &shown, int depth)
     int land = 0, wrongLand = 0;
     for (int y = 0; y < Height; ++y)
         for (int x = 0; x < Width; ++x) {
-            const int region = at(shown, x, y);
+            const int region = ShownAt(shown, x, y);
             if (region == NoRegion)
                 continue;
             ++land, ++drawn[std::size_t(region)];

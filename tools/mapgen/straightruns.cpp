@@ -13,11 +13,6 @@ namespace {
 
 constexpr int Width = regions::ImageWidth, Height = regions::ImageHeight;
 
-int at(const std::vector<int> &shown, int x, int y)
-{
-    return shown[std::size_t(y) * Width + std::size_t(x)];
-}
-
 } // namespace
 
 double StraightRunShare(const std::vector<int> &shown)
@@ -50,9 +45,13 @@ double StraightRunShare(const std::vector<int> &shown)
         close();
     };
     for (int x = 0; x + 1 < Width; ++x)
-        walk(Height, [&](int y) { return std::pair{at(shown, x, y), at(shown, x + 1, y)}; });
+        walk(Height, [&](int y) {
+            return std::pair{ShownAt(shown, x, y), ShownAt(shown, x + 1, y)};
+        });
     for (int y = 0; y + 1 < Height; ++y)
-        walk(Width, [&](int x) { return std::pair{at(shown, x, y), at(shown, x, y + 1)}; });
+        walk(Width, [&](int x) {
+            return std::pair{ShownAt(shown, x, y), ShownAt(shown, x, y + 1)};
+        });
     return border ? double(straight) / border : 0;
 }
 
