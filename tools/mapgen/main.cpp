@@ -12,6 +12,7 @@
 #include "agreement.h"
 #include "atlas.h"
 #include "bentfit.h"
+#include "centrehotspots.h"
 #include "geodata.h"
 #include "honesty.h"
 #include "icon.h"
@@ -24,7 +25,6 @@
 #include "scene.h"
 #include "straightruns.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QStringList>
 
@@ -144,6 +144,22 @@ void printLimits(const Honesty &h, double drawnRuns, double undistortedRuns,
                 use.folds ? "YES" : "none");
 }
 
+// The labels that pointing anywhere at names their regions; the dots must, the labels
+// should.
+void printLabelsOverHotspots(const Scene &scene)
+{
+    std::printf("labels wholly over their region's hotspots:");
+    int over = 0;
+    for (std::size_t i = 0; i < scene.labels.size(); ++i) {
+        const double off = ShareOffRegionHotspots(scene.centres[i].region, scene.labels[i].box);
+        over += off == 0;
+        if (off > 0)
+            std::printf(" not %s (%.0f %% over them),", scene.centres[i].name.toUtf8().constData(),
+                        100 * (1 - off));
+    }
+    std::printf(" %d of %zu\n", over, scene.labels.size());
+}
+
 const char *const Usage =
     "usage: mapgen [--tighten LIMIT=VALUE]... GEODATA-FOLDER OUTPUT-FOLDER\n"
     "    LIMIT: min-scale, max-scale, max-anisotropy, max-share-error,\n"
@@ -206,8 +222,10 @@ int main(int argc, char *argv[])
         printHonesty(honesty);
 
         const Scene scene = BuildScene(data, atlas, warp);
+        const QByteArray map = EncodeJpeg(Render(scene, 1), JpegQuality, 96);
+        // Every file of the run, written only once every check below has passed.
         const std::vector<OutputFile> files{
-            {"map.jpg", EncodeJpeg(Render(scene, 1), JpegQuality, 96)},
+            {"map.jpg", map},
             {"map@2x.jpg", EncodeJpeg(Render(scene, 2), JpegQuality, 192)},
             {"icon.png", IconPng(32)},
             {"icon-64.png", IconPng(64)},
@@ -215,7 +233,7 @@ int main(int argc, char *argv[])
         };
 
         // The picture as a pupil sees it, read back from the file as written.
-        const std::vector<int> shown = ClassifyPixels(QImage::fromData(files[0].bytes));
+        const std::vector<int> shown = ClassifyPixels(QImage::fromData(map));
         const Agreement drawn = MeasureAgreement(shown);
         printAgreement("map.jpg as drawn:", drawn);
         printRegions(drawn);
@@ -238,6 +256,7 @@ int main(int argc, char *argv[])
                             + QStringList(scene.unnamed.begin(), scene.unnamed.end()).join(", ");
         else
             std::printf("every province centre's dot lies wholly over its region's hotspots\n");
+        printLabelsOverHotspots(scene);
         if (use.broken())
             failures << "the map breaks a limit of its honesty";
         requirePassed(failures);
