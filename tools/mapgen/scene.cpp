@@ -174,9 +174,8 @@ Scene BuildScene(const GeoData &data, const Atlas &atlas, const Warp &warp)
 
 QImage Render(const Scene &scene, int scale)
 {
-    const Rgb background = Background;
     QImage image(regions::ImageWidth * scale, regions::ImageHeight * scale, QImage::Format_RGB32);
-    image.fill(toQColor(background));
+    image.fill(toQColor(Background));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(scale, scale);
