@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace mappicture {
+namespace mapgen {
 
 Agreement MeasureAgreement(const std::vector<int> &shownRegion)
 {
@@ -36,4 +36,4 @@ Agreement MeasureAgreement(const std::vector<int> &shownRegion)
     return agreement;
 }
 
-} // namespace mappicture
+} // namespace mapgen

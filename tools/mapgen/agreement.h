@@ -11,7 +11,7 @@
 #include <array>
 #include <vector>
 
-namespace mappicture {
+namespace mapgen {
 
 struct Agreement {
     double overall = 0;                                  // over all hotspot-owned pixels
@@ -24,4 +24,4 @@ struct Agreement {
 // hotspot table.
 Agreement MeasureAgreement(const std::vector<int> &shownRegion);
 
-} // namespace mappicture
+} // namespace mapgen

@@ -14,9 +14,6 @@
 namespace mapgen {
 namespace {
 
-// How far around its region each distance field reaches; beyond, distances grow straight.
-constexpr double FieldMarginKm = 60;
-
 constexpr float Far = std::numeric_limits<float>::max() / 4;
 
 // Squared Euclidean distance transform of one row or column, in place

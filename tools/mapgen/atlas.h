@@ -6,6 +6,7 @@
 #pragma once
 
 #include "geodata.h"
+#include "warpknobs.h"
 
 #include "catalogue.h"
 
@@ -19,8 +20,8 @@ namespace mapgen {
 
 class Atlas {
 public:
-    // Kilometres per raster cell; an image pixel covers about two.
-    static constexpr double CellKm = 0.5;
+    // Kilometres per raster cell.
+    static constexpr double CellKm = AtlasCellKm;
 
     // The provinces with their rings already projected onto the plane (kilometres).
     explicit Atlas(const std::vector<Area> &provinces);

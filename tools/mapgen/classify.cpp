@@ -10,7 +10,7 @@
 #include <array>
 #include <limits>
 
-namespace mappicture {
+namespace mapgen {
 namespace {
 
 // Pixels this close in colour (Euclidean, in RGB) are one fill; the picture's compression
@@ -142,4 +142,4 @@ std::vector<int> ClassifyPixels(const QImage &picture)
     return shown;
 }
 
-} // namespace mappicture
+} // namespace mapgen

@@ -5,11 +5,13 @@
 // it covers most, no two fills after one region.
 #pragma once
 
+#include "hotspots.h"
+
 #include <QImage>
 
 #include <vector>
 
-namespace mappicture {
+namespace mapgen {
 
 // Marks the background and whatever no fill is named for.
 inline constexpr int NoRegion = -1;
@@ -19,4 +21,10 @@ inline constexpr int NoRegion = -1;
 // background.
 std::vector<int> ClassifyPixels(const QImage &picture);
 
-} // namespace mappicture
+// The region that such a classification gives pixel (x, y).
+inline int ShownAt(const std::vector<int> &shown, int x, int y)
+{
+    return shown[std::size_t(y) * regions::ImageWidth + std::size_t(x)];
+}
+
+} // namespace mapgen

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace mappicture {
+namespace mapgen {
 namespace {
 
 double linear(std::uint8_t channel)
@@ -87,4 +87,4 @@ double Ciede2000(Lab p, Lab q)
                      + rt * (dC / sc) * (dH / sh));
 }
 
-} // namespace mappicture
+} // namespace mapgen

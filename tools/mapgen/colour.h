@@ -5,7 +5,7 @@
 
 #include "palette.h"
 
-namespace mappicture {
+namespace mapgen {
 
 struct Lab {
     double l, a, b;
@@ -20,4 +20,4 @@ inline double Ciede2000(Rgb first, Rgb second)
     return Ciede2000(ToLab(first), ToLab(second));
 }
 
-} // namespace mappicture
+} // namespace mapgen

@@ -113,10 +113,11 @@ GeoData LoadGeoData(const QString &folder)
         if (cells.size() != header.size())
             throw std::runtime_error("towns.csv line " + std::to_string(i + 1)
                                      + " has the wrong number of cells");
-        regionOfCode.insert(cells[municipalityColumn].left(3), regionNamed(cells[provinceColumn]));
+        const int region = regionNamed(cells[provinceColumn]);
+        regionOfCode.insert(cells[municipalityColumn].left(3), region);
         data.towns.push_back({cells[nameColumn],
                               QPointF(cells[lonColumn].toDouble(), cells[latColumn].toDouble()),
-                              cells[centreColumn] == "1"});
+                              cells[centreColumn] == "1", region});
     }
     for (auto *areas : {&data.provinces, &data.municipalities}) {
         for (Area &area : *areas) {

@@ -25,6 +25,7 @@ struct Town {
     QString name;
     QPointF lonLat;
     bool provinceCentre = false;
+    int region = -1; // of its province
 };
 
 struct GeoData {

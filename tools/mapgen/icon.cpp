@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "icon.h"
 
+#include <QBuffer>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
@@ -126,6 +127,15 @@ QImage DrawIcon(int size)
     drawBurger(painter);
     painter.end();
     return toPalette(image);
+}
+
+QByteArray IconPng(int size)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    DrawIcon(size).save(&buffer, "PNG");
+    return bytes;
 }
 
 } // namespace mapgen

@@ -4,11 +4,15 @@
 // written as a palette image of at most 256 colours.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 
 namespace mapgen {
 
 // The icon, size × size pixels, Format_Indexed8 with a transparent background.
 QImage DrawIcon(int size);
+
+// The icon as a PNG file.
+QByteArray IconPng(int size);
 
 } // namespace mapgen

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "jpegfile.h"
 
-#include <QFile>
-
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -27,7 +25,7 @@ struct ErrorManager {
 
 } // namespace
 
-void WriteJpeg(const QImage &image, const QString &path, int quality, int dotsPerInch)
+QByteArray EncodeJpeg(const QImage &image, int quality, int dotsPerInch)
 {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     jpeg_compress_struct info{};
@@ -39,7 +37,7 @@ void WriteJpeg(const QImage &image, const QString &path, int quality, int dotsPe
     if (setjmp(errors.escape)) {
         jpeg_destroy_compress(&info);
         std::free(buffer);
-        throw std::runtime_error("cannot encode " + path.toStdString());
+        throw std::runtime_error("cannot encode the map as JPEG");
     }
     jpeg_create_compress(&info);
     jpeg_mem_dest(&info, &buffer, &size);
@@ -65,10 +63,7 @@ void WriteJpeg(const QImage &image, const QString &path, int quality, int dotsPe
     jpeg_destroy_compress(&info);
     const QByteArray bytes(reinterpret_cast<const char *>(buffer), static_cast<qsizetype>(size));
     std::free(buffer);
-
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        throw std::runtime_error("cannot write " + path.toStdString());
+    return bytes;
 }
 
 } // namespace mapgen

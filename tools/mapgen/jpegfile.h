@@ -4,13 +4,13 @@
 // Qt's own writer does not offer: it always halves the colour planes.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
-#include <QString>
 
 namespace mapgen {
 
-// Writes a baseline JFIF file of the given quality and dots per inch. Throws
-// std::runtime_error when the file cannot be written.
-void WriteJpeg(const QImage &image, const QString &path, int quality, int dotsPerInch);
+// A baseline JFIF file of the given quality and dots per inch. Throws std::runtime_error
+// when libjpeg cannot encode the image.
+QByteArray EncodeJpeg(const QImage &image, int quality, int dotsPerInch);
 
 } // namespace mapgen

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "labels.h"
 
+#include "centrehotspots.h"
+
 #include <QFontMetricsF>
 
 #include <algorithm>
@@ -16,6 +18,9 @@ constexpr double MaxGap = 12.0;   // and at most
 constexpr double Step = 1.0;      // between the places tried
 constexpr double Clearance = 1.0; // kept free around every box
 constexpr double NotClear = 20;   // the price of a label that a border or the edge cuts
+// The price of a label wholly off its region's hotspots, where pointing at it names
+// another region or none; in proportion for a part of it.
+constexpr double OffHotspots = 8;
 
 struct Candidate {
     QString text;
@@ -94,8 +99,8 @@ std::vector<PlacedLabel> PlaceLabels(const std::vector<LabelRequest> &requests, 
         options.push_back(candidates(request, metrics));
         std::vector<double> costs;
         for (const Candidate &candidate : options.back()) {
-            double cost = candidate.preference
-                          + groundCost(candidate.box, request.region, regionAt);
+            double cost = candidate.preference + groundCost(candidate.box, request.region, regionAt)
+                          + OffHotspots * ShareOffRegionHotspots(request.region, candidate.box);
             for (const QPointF &dot : dots)
                 if (candidate.box.adjusted(-1.5, -1.5, 1.5, 1.5).contains(dot))
                     cost += 30;

@@ -2,34 +2,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // mapgen: draws the map picture and the icon from the open geodata of Bulgaria.
 //
-//     mapgen GEODATA-FOLDER OUTPUT-FOLDER
+//     mapgen [--tighten LIMIT=VALUE]... GEODATA-FOLDER OUTPUT-FOLDER
 //
 // Projects the provinces, fits a smooth warp of them to the hotspot table, draws the
 // map at 1× and 2× and the icon at three sizes, and prints how well the map agrees with
-// the hotspots and how true it stays to the country.
+// the hotspots and how true it stays to the country. It writes nothing unless the map
+// passes every check, and then puts all its files in place together. --tighten makes a
+// limit stricter for one run (to see how much room the map has, or to watch it refuse).
 #include "agreement.h"
 #include "atlas.h"
-#include "figures.h"
-#include "fit.h"
+#include "bentfit.h"
+#include "centrehotspots.h"
 #include "geodata.h"
+#include "honesty.h"
 #include "icon.h"
 #include "jpegfile.h"
-#include "pointer.h"
+#include "mismatch.h"
+#include "outputfiles.h"
+#include "plainfit.h"
 #include "projection.h"
+#include "regionsunderpixels.h"
 #include "scene.h"
+#include "straightruns.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QStringList>
 
 #include <cstdio>
 #include <exception>
+#include <optional>
+#include <stdexcept>
+#include <string>
 
 using namespace mapgen;
 
 namespace {
 
-constexpr double LatticeSpacing = 16; // pixels between the warp's control points
 constexpr int JpegQuality = 95;
 
 std::vector<Area> projected(std::vector<Area> areas)
@@ -41,14 +49,26 @@ std::vector<Area> projected(std::vector<Area> areas)
     return areas;
 }
 
-void printAgreement(const char *what, const mappicture::Agreement &a)
+// The province centres, to be held where pointing at them names their regions.
+std::vector<TownPin> townPins(const std::vector<Town> &towns)
+{
+    std::vector<TownPin> pins;
+    for (const Town &town : towns)
+        if (town.provinceCentre) {
+            const QPointF q = Project(town.lonLat);
+            pins.push_back({{q.x(), q.y()}, town.region});
+        }
+    return pins;
+}
+
+void printAgreement(const char *what, const Agreement &a)
 {
     std::printf("%-22s all %.1f %%, worst region %.1f %% (%d), worst hotspot %.1f %% (%d)\n", what,
                 100 * a.overall, 100 * a.region[std::size_t(a.worstRegion)], a.worstRegion,
                 100 * a.hotspot[std::size_t(a.worstHotspot)], a.worstHotspot);
 }
 
-void printRegions(const mappicture::Agreement &a)
+void printRegions(const Agreement &a)
 {
     std::printf("by region:");
     for (int r = 0; r < regions::RegionCount; ++r)
@@ -64,7 +84,7 @@ void printRegions(const mappicture::Agreement &a)
 void printMismatch(const std::vector<int> &shown)
 {
     for (int depth : {0, 3, 5}) {
-        const mappicture::Mismatch m = mappicture::MeasureMismatch(shown, depth);
+        const Mismatch m = MeasureMismatch(shown, depth);
         if (depth == 0)
             std::printf("pointer names another region, anywhere:");
         else
@@ -77,6 +97,11 @@ void printMismatch(const std::vector<int> &shown)
     }
 }
 
+const char *regionName(int region)
+{
+    return regions::Regions[std::size_t(region)].name.data();
+}
+
 void printHonesty(const Honesty &h)
 {
     std::printf("folds: %s; local scale %.2f to %.2f of the plain fit; anisotropy at most %.2f\n",
@@ -85,8 +110,11 @@ void printHonesty(const Honesty &h)
     for (int r = 0; r < regions::RegionCount; ++r)
         std::printf("%s %d: %.2f/%.2f %%", r % 6 ? "," : "\n   ", r, 100 * h.share[std::size_t(r)],
                     100 * h.trueShare[std::size_t(r)]);
-    std::printf("\nsizes drawn: София %.2f %%, Бургас %.2f %%, Благоевград %.2f %%\n",
-                100 * h.share[21], 100 * h.share[1], 100 * h.share[0]);
+    std::printf("\nsizes drawn:");
+    for (int r : SizeOrder)
+        std::printf("%s %s %.2f %%", r == SizeOrder.front() ? "" : ",", regionName(r),
+                    100 * h.share[std::size_t(r)]);
+    std::printf("\n");
 }
 
 // Prints every limit with how much of its room the map uses; a limit binds from 90 %.
@@ -109,14 +137,60 @@ void printLimits(const Honesty &h, double drawnRuns, double undistortedRuns,
                 "%.2f %%, %.0f %%, %s\n",
                 100 * limits.maxStraightRunGain, 100 * undistortedRuns, 100 * drawnRuns,
                 100 * use.straightRuns, binds(use.straightRuns));
-    std::printf("    size order София > Бургас > Благоевград: %s; folds: %s\n",
-                use.sizeOrderKept ? "kept" : "BROKEN", use.folds ? "YES" : "none");
+    std::printf("    size order");
+    for (int r : SizeOrder)
+        std::printf("%s%s", r == SizeOrder.front() ? " " : " > ", regionName(r));
+    std::printf(": %s; folds: %s\n", use.sizeOrderKept ? "kept" : "BROKEN",
+                use.folds ? "YES" : "none");
 }
 
-void writeImage(const QImage &image, const QString &path)
+// The labels that pointing anywhere at names their regions; the dots must, the labels
+// should.
+void printLabelsOverHotspots(const Scene &scene)
 {
-    if (!image.save(path))
-        throw std::runtime_error("cannot write " + path.toStdString());
+    std::printf("labels wholly over their region's hotspots:");
+    int over = 0;
+    for (std::size_t i = 0; i < scene.labels.size(); ++i) {
+        const double off = ShareOffRegionHotspots(scene.centres[i].region, scene.labels[i].box);
+        over += off == 0;
+        if (off > 0)
+            std::printf(" not %s (%.0f %% over them),", scene.centres[i].name.toUtf8().constData(),
+                        100 * (1 - off));
+    }
+    std::printf(" %d of %zu\n", over, scene.labels.size());
+}
+
+const char *const Usage =
+    "usage: mapgen [--tighten LIMIT=VALUE]... GEODATA-FOLDER OUTPUT-FOLDER\n"
+    "    LIMIT: min-scale, max-scale, max-anisotropy, max-share-error,\n"
+    "    max-straight-run-gain; VALUE at least as strict as the built-in one\n";
+
+struct CommandLine {
+    QString geodata, output;
+    HonestLimits limits = Honest;
+};
+
+std::optional<CommandLine> parseCommandLine(QStringList arguments)
+{
+    CommandLine line;
+    arguments.removeFirst();
+    while (arguments.size() > 2 && arguments.first() == "--tighten") {
+        if (!TightenLimit(line.limits, arguments.at(1).toStdString()))
+            return std::nullopt;
+        arguments.remove(0, 2);
+    }
+    if (arguments.size() != 2 || arguments.first().startsWith("--"))
+        return std::nullopt;
+    line.geodata = arguments.at(0), line.output = arguments.at(1);
+    return line;
+}
+
+// Throws, naming every check the map fails, when there is any.
+void requirePassed(const QStringList &failures)
+{
+    if (!failures.isEmpty())
+        throw std::runtime_error("the map fails its checks, nothing written:\n    "
+                                 + failures.join("\n    ").toStdString());
 }
 
 } // namespace
@@ -126,14 +200,13 @@ int main(int argc, char *argv[])
     // The tool draws into images only and never needs a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: mapgen GEODATA-FOLDER OUTPUT-FOLDER\n");
+    const std::optional<CommandLine> line = parseCommandLine(app.arguments());
+    if (!line) {
+        std::fputs(Usage, stderr);
         return 2;
     }
     try {
-        const QString output = QString::fromLocal8Bit(argv[2]);
-        QDir().mkpath(output);
-        const GeoData data = LoadGeoData(QString::fromLocal8Bit(argv[1]));
+        const GeoData data = LoadGeoData(line->geodata);
         const Atlas atlas(projected(data.provinces));
         const std::vector<OwnedPixel> pixels = OwnedPixels();
 
@@ -141,41 +214,53 @@ int main(int argc, char *argv[])
         std::printf("plain fit: %.4f km per pixel\n", plain.kmPerPixel);
         const Warp plainWarp = PlainWarp(plain, LatticeSpacing);
         printAgreement("plain fit, geometry:",
-                       mappicture::MeasureAgreement(RegionsUnderPixels(plainWarp, atlas)));
+                       MeasureAgreement(RegionsUnderPixels(plainWarp, atlas)));
 
-        const Warp warp = FitBent(plain, atlas, pixels, LatticeSpacing, BendLimits{});
-        printAgreement("warped, geometry:",
-                       mappicture::MeasureAgreement(RegionsUnderPixels(warp, atlas)));
+        const Warp warp = FitBent(plain, atlas, pixels, townPins(data.towns), LatticeSpacing, Bend);
+        printAgreement("warped, geometry:", MeasureAgreement(RegionsUnderPixels(warp, atlas)));
         const Honesty honesty = MeasureHonesty(warp, plain, atlas);
         printHonesty(honesty);
 
         const Scene scene = BuildScene(data, atlas, warp);
-        if (!scene.crowded.empty())
-            throw std::runtime_error(
-                "dot or label not wholly inside its region: "
-                + QStringList(scene.crowded.begin(), scene.crowded.end()).join(", ").toStdString());
-        std::printf("every province centre's dot and label lies wholly inside its region\n");
-        const QString map = output + "/map.jpg";
-        WriteJpeg(Render(scene, 1), map, JpegQuality, 96);
-        WriteJpeg(Render(scene, 2), output + "/map@2x.jpg", JpegQuality, 192);
-        const std::vector<int> shown = mappicture::ClassifyPixels(QImage(map));
-        const mappicture::Agreement drawn = mappicture::MeasureAgreement(shown);
+        const QByteArray map = EncodeJpeg(Render(scene, 1), JpegQuality, 96);
+        // Every file of the run, written only once every check below has passed.
+        const std::vector<OutputFile> files{
+            {"map.jpg", map},
+            {"map@2x.jpg", EncodeJpeg(Render(scene, 2), JpegQuality, 192)},
+            {"icon.png", IconPng(32)},
+            {"icon-64.png", IconPng(64)},
+            {"icon-128.png", IconPng(128)},
+        };
+
+        // The picture as a pupil sees it, read back from the file as written.
+        const std::vector<int> shown = ClassifyPixels(QImage::fromData(map));
+        const Agreement drawn = MeasureAgreement(shown);
         printAgreement("map.jpg as drawn:", drawn);
         printRegions(drawn);
         printMismatch(shown);
-        const double drawnRuns = mappicture::StraightRunShare(shown);
+        const double drawnRuns = StraightRunShare(shown);
         // The undistorted borders drawn the same way, for a fair comparison.
-        const double undistortedRuns = mappicture::StraightRunShare(
-            mappicture::ClassifyPixels(Render(BuildScene(data, atlas, plainWarp), 1)));
-        const HonestLimits limits;
-        const LimitUse use = UseOfLimits(honesty, drawnRuns - undistortedRuns, limits);
-        printLimits(honesty, drawnRuns, undistortedRuns, limits, use);
-        if (use.broken())
-            throw std::runtime_error("the map breaks a limit of its honesty");
+        const double undistortedRuns = StraightRunShare(
+            ClassifyPixels(Render(BuildScene(data, atlas, plainWarp), 1)));
+        const LimitUse use = UseOfLimits(honesty, drawnRuns - undistortedRuns, line->limits);
+        printLimits(honesty, drawnRuns, undistortedRuns, line->limits, use);
 
-        writeImage(DrawIcon(32), output + "/icon.png");
-        writeImage(DrawIcon(64), output + "/icon-64.png");
-        writeImage(DrawIcon(128), output + "/icon-128.png");
+        QStringList failures;
+        if (!scene.crowded.empty())
+            failures << "dot or label not wholly inside its region: "
+                            + QStringList(scene.crowded.begin(), scene.crowded.end()).join(", ");
+        else
+            std::printf("every province centre's dot and label lies wholly inside its region\n");
+        if (!scene.unnamed.empty())
+            failures << "pointing at the dot names no region or another: "
+                            + QStringList(scene.unnamed.begin(), scene.unnamed.end()).join(", ");
+        else
+            std::printf("every province centre's dot lies wholly over its region's hotspots\n");
+        printLabelsOverHotspots(scene);
+        if (use.broken())
+            failures << "the map breaks a limit of its honesty";
+        requirePassed(failures);
+        WriteAllOrNothing(line->output, files);
     } catch (const std::exception &error) {
         std::fprintf(stderr, "mapgen: %s\n", error.what());
         return 1;

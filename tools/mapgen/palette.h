@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdint>
 
-namespace mappicture {
+namespace mapgen {
 
 struct Rgb {
     std::uint8_t r, g, b;
@@ -51,4 +51,4 @@ inline constexpr std::array<Rgb, regions::RegionCount> RegionFill{{
     {174, 195, 250}, // 26 Ямбол
 }};
 
-} // namespace mappicture
+} // namespace mapgen

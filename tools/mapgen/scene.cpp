@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scene.h"
 
+#include "centrehotspots.h"
 #include "palette.h"
 #include "projection.h"
 
@@ -30,12 +31,12 @@ const QColor TownDotColour(50, 50, 60, 170);
 const QColor TextColour(16, 16, 24);
 const QColor HaloColour(255, 255, 255, 215);
 
-// A province centre's dot with its white rim, and half a border line beyond.
-constexpr double CentreDotRadius = 1.6, CentreDotReach = CentreDotRadius + 0.3 + 0.5;
+// A province centre's dot with its rim, and half a border line beyond.
+constexpr double CentreDotReach = CentreDotOuterRadius + 0.5;
 // At most this far (pixels) a centre's dot moves off its town to stand inside its region.
 constexpr double MaxDotShift = 5;
 
-QColor toQColor(mappicture::Rgb c)
+QColor toQColor(Rgb c)
 {
     return QColor(c.r, c.g, c.b);
 }
@@ -141,7 +142,7 @@ Scene BuildScene(const GeoData &data, const Atlas &atlas, const Warp &warp)
         }
         // A centre on the coast or the river moves inland, just so far that its dot stands
         // wholly in its region.
-        const int region = regionAt(at);
+        const int region = town.region;
         for (double reach = 0.25; !dotInside(at, region) && reach <= MaxDotShift; reach += 0.25)
             for (int k = 0; k < 16; ++k) {
                 const QPointF moved =
@@ -152,24 +153,29 @@ Scene BuildScene(const GeoData &data, const Atlas &atlas, const Warp &warp)
                     break;
                 }
             }
-        scene.centres.push_back(at);
+        scene.centres.push_back({town.name, region, at});
         requests.push_back({town.name, at, region});
     }
     const QFont font = labelFont(1);
     if (QFontInfo(font).family() != LabelFamily)
         throw std::runtime_error(std::string("the font ") + LabelFamily + " is not installed");
-    scene.labels = PlaceLabels(requests, font, scene.centres, regionAt);
-    for (std::size_t i = 0; i < requests.size(); ++i)
+    std::vector<QPointF> dots;
+    for (const Scene::Centre &centre : scene.centres)
+        dots.push_back(centre.dot);
+    scene.labels = PlaceLabels(requests, font, dots, regionAt);
+    for (std::size_t i = 0; i < requests.size(); ++i) {
         if (!dotInside(requests[i].anchor, requests[i].region) || !scene.labels[i].clear)
             scene.crowded.push_back(requests[i].name);
+        if (!UnderRegionHotspots(requests[i].region, requests[i].anchor, CentreDotOuterRadius))
+            scene.unnamed.push_back(requests[i].name);
+    }
     return scene;
 }
 
 QImage Render(const Scene &scene, int scale)
 {
-    const mappicture::Rgb background = mappicture::Background;
     QImage image(regions::ImageWidth * scale, regions::ImageHeight * scale, QImage::Format_RGB32);
-    image.fill(toQColor(background));
+    image.fill(toQColor(Background));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(scale, scale);
@@ -180,7 +186,7 @@ QImage Render(const Scene &scene, int scale)
     painter.drawPath(scene.land.translated(1.6, 1.6));
 
     for (const Scene::Fill &fill : scene.fills) {
-        painter.setBrush(toQColor(mappicture::RegionFill[std::size_t(fill.region)]));
+        painter.setBrush(toQColor(RegionFill[std::size_t(fill.region)]));
         painter.drawPath(fill.path);
     }
     painter.setBrush(Qt::NoBrush);
@@ -194,9 +200,9 @@ QImage Render(const Scene &scene, int scale)
     for (const QPointF &town : scene.towns)
         painter.drawEllipse(town, 0.6, 0.6);
     painter.setBrush(DotColour);
-    painter.setPen(QPen(Qt::white, 0.6));
-    for (const QPointF &centre : scene.centres)
-        painter.drawEllipse(centre, CentreDotRadius, CentreDotRadius);
+    painter.setPen(QPen(Qt::white, CentreDotRim));
+    for (const Scene::Centre &centre : scene.centres)
+        painter.drawEllipse(centre.dot, CentreDotRadius, CentreDotRadius);
 
     // Labels in device pixels, so that the text is drawn from a font of its real size.
     painter.resetTransform();

@@ -21,15 +21,26 @@ struct Scene {
         int region;
         QPainterPath path;
     };
+    struct Centre {
+        QString name;
+        int region;
+        QPointF dot;
+    };
     std::vector<Fill> fills;         // one per province
     QPainterPath land;               // the whole country
     QPainterPath provinceBorders;    // province outlines, the country's outline among them
     QPainterPath municipalBorders;   // municipality outlines
-    std::vector<QPointF> centres;    // dots of the province centres
+    std::vector<Centre> centres;     // the province centres
     std::vector<QPointF> towns;      // dots of the other towns
-    std::vector<PlacedLabel> labels; // names of the province centres
+    std::vector<PlacedLabel> labels; // names of the province centres, in the same order
     std::vector<QString> crowded;    // centres whose dot or label is not wholly in their region
+    std::vector<QString> unnamed;    // centres whose dot is not wholly over their region's hotspots
 };
+
+// A province centre's dot: its radius, the width of the white rim drawn around it (half of
+// it outside), and how far the two reach.
+inline constexpr double CentreDotRadius = 1.6, CentreDotRim = 0.6;
+inline constexpr double CentreDotOuterRadius = CentreDotRadius + CentreDotRim / 2;
 
 // Carries the geodata onto the picture by the warp's inverse and places the labels.
 // Throws std::runtime_error when the labels' font is not installed.

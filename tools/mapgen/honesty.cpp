@@ -1,10 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Oblasti developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "figures.h"
+#include "honesty.h"
+
+#include "hotspots.h"
 
 #include <Eigen/Dense>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace mapgen {
@@ -51,6 +54,37 @@ Honesty MeasureHonesty(const Warp &warp, const PlainFit &plain, const Atlas &atl
     return h;
 }
 
+bool TightenLimit(HonestLimits &limits, std::string_view assignment)
+{
+    const std::size_t equals = assignment.find('=');
+    if (equals == std::string_view::npos)
+        return false;
+    const std::string_view name = assignment.substr(0, equals),
+                           text = assignment.substr(equals + 1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !(value > 0))
+        return false;
+    // A lower bound tightens upwards, an upper bound downwards.
+    const auto tighten = [value](double &limit, bool lower) {
+        if (lower ? value < limit : value > limit)
+            return false;
+        limit = value;
+        return true;
+    };
+    if (name == "min-scale")
+        return tighten(limits.minScale, true);
+    if (name == "max-scale")
+        return tighten(limits.maxScale, false);
+    if (name == "max-anisotropy")
+        return tighten(limits.maxAnisotropy, false);
+    if (name == "max-share-error")
+        return tighten(limits.maxShareError, false);
+    if (name == "max-straight-run-gain")
+        return tighten(limits.maxStraightRunGain, false);
+    return false;
+}
+
 bool LimitUse::broken() const
 {
     return scale > 1 || anisotropy > 1 || share > 1 || straightRuns > 1 || !sizeOrderKept || folds;
@@ -65,20 +99,12 @@ LimitUse UseOfLimits(const Honesty &h, double straightRunGain, const HonestLimit
     use.anisotropy = std::log(h.maxAnisotropy) / std::log(limits.maxAnisotropy);
     use.share = h.worstShareError / limits.maxShareError;
     use.straightRuns = std::max(straightRunGain, 0.0) / limits.maxStraightRunGain;
-    use.sizeOrderKept = h.share[21] > h.share[1]
-                        && h.share[1] > h.share[0]; // София > Бургас > Благоевград
+    for (std::size_t k = 1; k < SizeOrder.size(); ++k)
+        use.sizeOrderKept = use.sizeOrderKept
+                            && h.share[std::size_t(SizeOrder[k - 1])]
+                                   > h.share[std::size_t(SizeOrder[k])];
     use.folds = h.folds;
     return use;
-}
-
-std::vector<int> RegionsUnderPixels(const Warp &warp, const Atlas &atlas)
-{
-    std::vector<int> shown;
-    shown.reserve(std::size_t(regions::ImageWidth) * regions::ImageHeight);
-    for (int y = 0; y < regions::ImageHeight; ++y)
-        for (int x = 0; x < regions::ImageWidth; ++x)
-            shown.push_back(atlas.regionAt(warp(Eigen::Vector2d(x + 0.5, y + 0.5))));
-    return shown;
 }
 
 } // namespace mapgen

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Oblasti developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the pointer names over a drawn map: where the hotspot under it belongs to another
-// region than the one drawn there, and how naturally the drawn borders run.
+// region than the one drawn there.
 #pragma once
 
 #include "catalogue.h"
@@ -9,7 +9,7 @@
 #include <array>
 #include <vector>
 
-namespace mappicture {
+namespace mapgen {
 
 struct Mismatch {
     double land = 0;                                   // share of all land pixels
@@ -26,12 +26,4 @@ bool DeepInside(const std::vector<int> &shown, int x, int y, int depth);
 // region per pixel, as ClassifyPixels gives it.
 Mismatch MeasureMismatch(const std::vector<int> &shown, int depth);
 
-// Borders running straight along a row or a column for this many pixels or more between
-// the same two regions look drawn with a ruler.
-inline constexpr int StraightRun = 8;
-
-// The share of the internal borders' length (between two regions, not the country's
-// outline) that runs in such straight stretches.
-double StraightRunShare(const std::vector<int> &shown);
-
-} // namespace mappicture
+} // namespace mapgen

@@ -1,13 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Oblasti developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Figures that tell how honest the warped map stays to the country's geography.
+// How honest the warped map stays to the country's geography: its local scale and
+// anisotropy, the regions' shares of the land, their order of size and folds; and how
+// much of the room its limits give the map uses.
 #pragma once
 
-#include "agreement.h"
 #include "atlas.h"
-#include "fit.h"
+#include "plainfit.h"
+#include "warp.h"
+#include "warpknobs.h"
 
 #include <array>
+#include <string_view>
 
 namespace mapgen {
 
@@ -22,16 +26,10 @@ struct Honesty {
 
 Honesty MeasureHonesty(const Warp &warp, const PlainFit &plain, const Atlas &atlas);
 
-// The limits within which the finished map stays true to the country. The fit aims a
-// little inside them (BendLimits), since it holds its limits only at sample points and
-// by penalties.
-struct HonestLimits {
-    double minScale = 0.7, maxScale = 1.3; // local scale over the plain fit's
-    double maxAnisotropy = 1.6;
-    double maxShareError = 0.15; // relative, for every region's share of the land
-    // The drawn borders' straight-run share over that of the same borders undistorted.
-    double maxStraightRunGain = 0.03;
-};
+// Sets one limit from "NAME=VALUE", NAME one of min-scale, max-scale, max-anisotropy,
+// max-share-error and max-straight-run-gain, where VALUE is a number at least as strict as
+// the limit is now; returns false, changing nothing, otherwise.
+bool TightenLimit(HonestLimits &limits, std::string_view assignment);
 
 // How much of the room each limit gives the map uses: 1 at the limit, more beyond it.
 struct LimitUse {
@@ -41,9 +39,5 @@ struct LimitUse {
 };
 // `straightRunGain` is the drawn map's straight-run share less the undistorted borders'.
 LimitUse UseOfLimits(const Honesty &honesty, double straightRunGain, const HonestLimits &limits);
-
-// Which region the warped geography itself shows under each pixel's centre, before
-// anything is drawn; as ClassifyPixels gives it for a picture.
-std::vector<int> RegionsUnderPixels(const Warp &warp, const Atlas &atlas);
 
 } // namespace mapgen

@@ -5,8 +5,9 @@
 // the window expects (baseline JFIF at 96 dpi, full colour resolution; palette icons).
 #include "agreement.h"
 #include "colour.h"
+#include "mismatch.h"
 #include "palette.h"
-#include "pointer.h"
+#include "straightruns.h"
 
 #include "catalogue.h"
 #include "hotspots.h"
@@ -14,9 +15,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
+#include <QLineF>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <optional>
@@ -24,7 +27,7 @@
 #include <string>
 #include <utility>
 
-using namespace mappicture;
+using namespace mapgen;
 
 namespace {
 
@@ -180,7 +183,7 @@ TEST(StraightRuns, TellRuledBordersFromSlantingOnes)
 
 // --- Agreement with the hotspots -------------------------------------------------------
 
-class MapPicture : public testing::Test {
+class CommittedMap : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
@@ -195,10 +198,10 @@ protected:
     static QImage *picture;
     static std::vector<int> *shown;
 };
-QImage *MapPicture::picture = nullptr;
-std::vector<int> *MapPicture::shown = nullptr;
+QImage *CommittedMap::picture = nullptr;
+std::vector<int> *CommittedMap::shown = nullptr;
 
-TEST_F(MapPicture, ShowsEveryRegionWhereItsHotspotsLie)
+TEST_F(CommittedMap, ShowsEveryRegionWhereItsHotspotsLie)
 {
     ASSERT_EQ(picture->size(), QSize(regions::ImageWidth, regions::ImageHeight));
     const Agreement agreement = MeasureAgreement(*shown);
@@ -211,7 +214,7 @@ TEST_F(MapPicture, ShowsEveryRegionWhereItsHotspotsLie)
 
 // Along a slanting border no rectangle can follow it; a few pixels inside a region the
 // pointer names the region drawn there.
-TEST_F(MapPicture, PointerNamesTheRegionDrawnWellInsideIt)
+TEST_F(CommittedMap, PointerNamesTheRegionDrawnWellInsideIt)
 {
     const Mismatch anywhere = MeasureMismatch(*shown, 0), deep = MeasureMismatch(*shown, 5);
     EXPECT_LE(anywhere.land, 0.075);
@@ -222,7 +225,7 @@ TEST_F(MapPicture, PointerNamesTheRegionDrawnWellInsideIt)
 
 // Where hotspots of two regions overlap, the top one owns the block, and the picture
 // shows its region there but for a strip along the drawn border.
-TEST_F(MapPicture, ShowsTheTopHotspotsRegionWhereHotspotsOverlap)
+TEST_F(CommittedMap, ShowsTheTopHotspotsRegionWhereHotspotsOverlap)
 {
     struct Block {
         regions::PixelRect rect;
@@ -247,7 +250,7 @@ TEST_F(MapPicture, ShowsTheTopHotspotsRegionWhereHotspotsOverlap)
 // and the three largest keep their order: София, Бургас, Благоевград. The country's
 // outline, drawn over the shadow, is left out: the line and the shadow under it add to the
 // coastal and border regions what is not theirs.
-TEST_F(MapPicture, DrawsEveryRegionNearItsTrueSize)
+TEST_F(CommittedMap, DrawsEveryRegionNearItsTrueSize)
 {
     // km², in the catalogue's order (София: the city and the province around it).
     constexpr std::array<double, regions::RegionCount> area{
@@ -278,12 +281,12 @@ TEST_F(MapPicture, DrawsEveryRegionNearItsTrueSize)
 
 // The drawn borders keep their natural course: the undistorted borders, drawn the same
 // way, run straight along a row or a column for 8 px or more on 7.2 % of their length.
-TEST_F(MapPicture, BordersAreNotRuledStraight)
+TEST_F(CommittedMap, BordersAreNotRuledStraight)
 {
     EXPECT_LE(StraightRunShare(*shown), 0.072 + 0.03);
 }
 
-TEST_F(MapPicture, GreenMarginFillsTheCornersAndThePointTwoTwo)
+TEST_F(CommittedMap, GreenMarginFillsTheCornersAndThePointTwoTwo)
 {
     const int w = picture->width(), h = picture->height();
     for (const auto &[x, y] : std::initializer_list<std::pair<int, int>>{{2, 2},
@@ -305,7 +308,7 @@ TEST_F(MapPicture, GreenMarginFillsTheCornersAndThePointTwoTwo)
 
 // A wrong palette would leave regions without a single pixel of their fill; the smallest,
 // Габрово, shows some 500 between its lines and its label.
-TEST_F(MapPicture, ShowsEveryFillPlainly)
+TEST_F(CommittedMap, ShowsEveryFillPlainly)
 {
     std::array<int, regions::RegionCount> clear{};
     for (int y = 0; y < picture->height(); ++y)
@@ -321,8 +324,88 @@ TEST_F(MapPicture, ShowsEveryFillPlainly)
         EXPECT_GE(clear[std::size_t(r)], 400) << regions::Regions[std::size_t(r)].name;
 }
 
+// The province centres' dots, found in the double-size picture as dark discs too wide
+// for a letter's stroke or a border line, in a white rim that the country's dark outline
+// lacks: their centres, in the picture's own pixels.
+std::vector<QPointF> centreDots(const QImage &large)
+{
+    constexpr int Reach = 2;    // double-size pixels, all dark around a dot's middle
+    constexpr double Rim = 3.2; // and the middle of the white rim
+    const auto dark = [&](int x, int y) {
+        const QRgb p = large.pixel(x, y);
+        return std::max({qRed(p), qGreen(p), qBlue(p)}) < 45;
+    };
+    const auto rimmed = [&](int x, int y) {
+        int white = 0;
+        for (int k = 0; k < 16; ++k) {
+            const QPoint at = QPointF(x + Rim * std::cos(k * M_PI / 8),
+                                      y + Rim * std::sin(k * M_PI / 8))
+                                  .toPoint();
+            const QRgb p = large.pixel(at.x(), at.y());
+            white += std::min({qRed(p), qGreen(p), qBlue(p)}) > 185;
+        }
+        return white >= 10;
+    };
+    std::vector<std::vector<QPoint>> dots;
+    for (int y = 4; y + 4 < large.height(); ++y)
+        for (int x = 4; x + 4 < large.width(); ++x) {
+            bool disc = true;
+            for (int dy = -1; dy <= 1 && disc; ++dy)
+                for (int dx = -1; dx <= 1 && disc; ++dx)
+                    disc = dark(x + dx, y + dy);
+            if (!disc || !rimmed(x, y))
+                continue;
+            const auto near = [&](const std::vector<QPoint> &dot) {
+                return (dot.front() - QPoint(x, y)).manhattanLength() <= 4;
+            };
+            const auto found = std::find_if(dots.begin(), dots.end(), near);
+            (found == dots.end() ? dots.emplace_back() : *found).push_back({x, y});
+        }
+    std::vector<QPointF> centres;
+    for (const std::vector<QPoint> &dot : dots) {
+        QPointF sum;
+        for (const QPoint &p : dot)
+            sum += p;
+        centres.push_back((sum / double(dot.size()) + QPointF(0.5, 0.5)) / 2);
+    }
+    return centres;
+}
+
+// Pointing at a province centre's dot names the region it stands in: every pixel under
+// the dot belongs to a hotspot of the region drawn around it.
+TEST_F(CommittedMap, PointingAtACentresDotNamesItsRegion)
+{
+    const std::vector<QPointF> dots = centreDots(QImage(asset("map@2x.jpg")));
+    ASSERT_EQ(dots.size(), std::size_t(regions::RegionCount));
+    std::set<int> regionsWithDots;
+    for (const QPointF &dot : dots) {
+        // The region drawn around the dot: the one most of the land within 4 px shows.
+        std::array<int, regions::RegionCount> around{};
+        for (int y = int(dot.y()) - 4; y <= int(dot.y()) + 4; ++y)
+            for (int x = int(dot.x()) - 4; x <= int(dot.x()) + 4; ++x)
+                if (const int r = (*shown)[std::size_t(y) * regions::ImageWidth + std::size_t(x)];
+                    r != NoRegion)
+                    ++around[std::size_t(r)];
+        const int region = int(std::max_element(around.begin(), around.end()) - around.begin());
+        regionsWithDots.insert(region);
+        for (int y = int(dot.y()) - 2; y <= int(dot.y()) + 2; ++y)
+            for (int x = int(dot.x()) - 2; x <= int(dot.x()) + 2; ++x) {
+                // The pixels that the dot, 1.6 px in radius, covers.
+                const QPointF nearest(std::clamp(dot.x(), double(x), x + 1.0),
+                                      std::clamp(dot.y(), double(y), y + 1.0));
+                if (QLineF(dot, nearest).length() >= 1.6)
+                    continue;
+                const std::optional<int> hotspot = regions::HotspotAt(x, y);
+                EXPECT_TRUE(hotspot && regions::Hotspots[std::size_t(*hotspot)].region == region)
+                    << "the dot at " << dot.x() << ", " << dot.y() << " in "
+                    << regions::Regions[std::size_t(region)].name << ", pixel " << x << ", " << y;
+            }
+    }
+    EXPECT_EQ(regionsWithDots.size(), std::size_t(regions::RegionCount)); // one in each region
+}
+
 // The double-size picture draws the same map: halved, it shows the same regions.
-TEST_F(MapPicture, DoubleSizePictureShowsTheSameMap)
+TEST_F(CommittedMap, DoubleSizePictureShowsTheSameMap)
 {
     const QImage large(asset("map@2x.jpg"));
     ASSERT_EQ(large.size(), QSize(2 * regions::ImageWidth, 2 * regions::ImageHeight));

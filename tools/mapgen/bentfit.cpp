@@ -1,150 +1,23 @@
 // SPDX-FileCopyrightText: 2026 Oblasti developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fit.h"
+#include "bentfit.h"
+
+#include "centrehotspots.h"
+#include "fitterms.h"
+#include "leastsquares.h"
 
 #include "hotspots.h"
 
 #include <Eigen/Dense>
-#include <Eigen/SparseCholesky>
+#include <Eigen/SparseCore>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
 namespace mapgen {
 namespace {
-
-// Pixels are pulled this far inside their regions, clear of borders drawn over them.
-constexpr double InsideKm = 0.8;
-
-// The hotspots are rough rectangles: a pixel far from its region pulls less and less, so
-// that a corner laid over the neighbour cannot drag the map out of shape. The fit starts
-// lenient on the coarse lattice (the first two reaches) and ends strict on the fine one.
-constexpr std::array<double, 3> ReachKm{16, 8, 4};
-constexpr int IterationsPerReach = 8;
-
-// Then rounds at the last reach in which every hotspot that shows its region on less than
-// WeakHotspot of its pixels counts WeakBoost times as much again.
-constexpr int EmphasisRounds = 4;
-constexpr double WeakHotspot = 0.75;
-constexpr double WeakBoost = 2;
-
-// A pixel weighs (mean hotspot size / its hotspot's size) to this power.
-constexpr double SmallHotspotEmphasis = 0.8;
-
-// And this much more where it lies well inside another region's hotspot too, under its
-// own: there the picture must show the region on top, though the one below pulls too.
-constexpr double OverlapEmphasis = 3;
-
-// A pixel that shows another region's land deeper than this (km, its wanted depth
-// included) pulls on the fine lattice as if on a spring beyond the lenient pull: the
-// pointer may name the wrong region along a border, where no rectangle can follow it,
-// but not well inside a region.
-constexpr double DeepKm = 3.5;
-constexpr double DeepWeight = 4;
-
-struct PixelTerm {
-    double excess; // km outside the wanted depth inside the region; 0 when deep enough
-    Eigen::Vector2d gradient;
-};
-
-PixelTerm pixelTerm(const Atlas &atlas, const OwnedPixel &pixel, const Eigen::Vector2d &q)
-{
-    Eigen::Vector2d gradient;
-    const double excess = atlas.signedDistance(pixel.region, q, gradient) + InsideKm;
-    if (excess <= 0)
-        return {0, Eigen::Vector2d::Zero()};
-    return {excess, gradient};
-}
-
-double robustCost(double e, double reach)
-{
-    return 0.5 * reach * reach * std::log1p(e * e / (reach * reach));
-}
-double robustWeight(double e, double reach)
-{
-    return 1 / (1 + e * e / (reach * reach));
-}
-
-// Levenberg–Marquardt on a problem that gives its cost and its Gauss–Newton normal
-// equations at any parameter vector; the damping follows Nielsen's rule.
-template <typename Problem>
-void minimise(Problem &problem, Eigen::VectorXd &theta, int iterations)
-{
-    double damping = 1e-3, growth = 2;
-    for (int iteration = 0; iteration < iterations; ++iteration) {
-        Eigen::MatrixXd hessian;
-        Eigen::VectorXd gradient;
-        const double cost = problem.linearise(theta, hessian, gradient);
-        // The lattice couples only nearby control points: the equations are sparse, and
-        // damping changes their diagonal only.
-        Eigen::SparseMatrix<double> equations = hessian.sparseView();
-        Eigen::SparseMatrix<double> scaling(equations.rows(), equations.cols());
-        scaling.setIdentity();
-        scaling.diagonal() = hessian.diagonal().cwiseMax(1e-9);
-        Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> solver;
-        solver.analyzePattern(equations + scaling);
-        for (int attempt = 0; attempt < 12; ++attempt) {
-            solver.factorize(equations + damping * scaling);
-            const Eigen::VectorXd step = solver.solve(-gradient);
-            const Eigen::VectorXd trial = theta + step;
-            const double predicted = -(gradient.dot(step) + 0.5 * step.dot(hessian * step));
-            const double gain = (cost - problem.cost(trial)) / predicted;
-            if (predicted > 0 && gain > 0) {
-                theta = trial;
-                damping *= std::max(1.0 / 3, 1 - std::pow(2 * gain - 1, 3));
-                growth = 2;
-                break;
-            }
-            damping *= growth;
-            growth *= 2;
-        }
-        problem.accepted(theta);
-    }
-}
-
-// --- The plain fit: x ↦ a·x + bx, y ↦ −a·y + by ----------------------------------------------
-
-struct PlainProblem {
-    const Atlas &atlas;
-    const std::vector<OwnedPixel> &pixels;
-    double reach;
-
-    static Eigen::Vector2d map(const Eigen::VectorXd &t, const Eigen::Vector2d &p)
-    {
-        return {t[0] * p.x() + t[1], -t[0] * p.y() + t[2]};
-    }
-    double cost(const Eigen::VectorXd &t) const
-    {
-        double sum = 0;
-        for (const OwnedPixel &pixel : pixels)
-            sum += pixel.weight
-                   * robustCost(pixelTerm(atlas, pixel, map(t, pixel.centre)).excess, reach);
-        return sum;
-    }
-    double linearise(const Eigen::VectorXd &t, Eigen::MatrixXd &hessian,
-                     Eigen::VectorXd &gradient) const
-    {
-        hessian = Eigen::MatrixXd::Zero(3, 3);
-        gradient = Eigen::VectorXd::Zero(3);
-        double sum = 0;
-        for (const OwnedPixel &pixel : pixels) {
-            const PixelTerm term = pixelTerm(atlas, pixel, map(t, pixel.centre));
-            if (term.excess <= 0)
-                continue;
-            sum += pixel.weight * robustCost(term.excess, reach);
-            const Eigen::Vector3d row(term.gradient.x() * pixel.centre.x()
-                                          - term.gradient.y() * pixel.centre.y(),
-                                      term.gradient.x(), term.gradient.y());
-            const double w = pixel.weight * robustWeight(term.excess, reach);
-            hessian += w * row * row.transpose();
-            gradient += w * term.excess * row;
-        }
-        return sum;
-    }
-    void accepted(const Eigen::VectorXd &) {}
-};
-
-// --- The bent fit ---------------------------------------------------------------------------------
 
 // A stretch of land, a few raster cells, whose image area adds to its region's.
 struct LandSample {
@@ -156,10 +29,16 @@ struct LandSample {
 class BentProblem {
 public:
     BentProblem(const PlainFit &plain, const Atlas &atlas, const std::vector<OwnedPixel> &pixels,
-                Warp &warp, const BendLimits &limits)
+                const std::vector<TownPin> &towns, Warp &warp, const BendLimits &limits)
         : atlas_(atlas), pixels_(pixels), warp_(warp), limits_(limits),
           kmPerPixel_(plain.kmPerPixel)
     {
+        const auto onPicture = [&](const Eigen::Vector2d &q) {
+            return Eigen::Vector2d((q.x() - plain.offset.x()) / plain.kmPerPixel,
+                                   (plain.offset.y() - q.y()) / plain.kmPerPixel);
+        };
+        for (const TownPin &town : towns)
+            pins_.push_back({town.q, town.region, warp.inverse(town.q, onPicture(town.q))});
         for (const OwnedPixel &pixel : pixels)
             pixelInfluence_.push_back(warp.influence(pixel.centre));
         for (int y = 0; y <= regions::ImageHeight; y += ShapeStep)
@@ -205,16 +84,13 @@ public:
         warp_.controls() = theta.head(warp_.controls().size());
         for (LandSample &sample : land_)
             sample.p = warp_.inverse(sample.q, sample.p);
+        for (Pin &pin : pins_)
+            pin.p = warp_.inverse(pin.q, pin.p);
     }
 
 private:
-    static constexpr int ShapeStep = 4; // pixels between the points whose shape is held
-    static constexpr int LandStep = 4;  // raster cells between land samples
-    static constexpr double ShapeWeight = 2e5;
-    static constexpr double ShareWeight = 2e6;
     static constexpr double LandSampleArea = LandStep * LandStep * Atlas::CellKm
                                              * Atlas::CellKm; // km²
-    static constexpr double SmoothWeight = 0.25, SmoothSpacing = 16;
 
     // Second differences of the control points along rows, columns and diagonals: zero
     // for a plain fit, large where the lattice bends sharply.
@@ -259,25 +135,6 @@ private:
         return j;
     }
 
-    // How far the map's local shape breaks the limits, given the warp's derivative
-    // relative to the plain fit (north up: the y axis turned over). Infinite for a fold.
-    double shapeExcess(const Eigen::Matrix2d &relative) const
-    {
-        const double det = relative.determinant();
-        if (det <= 1e-6)
-            return std::numeric_limits<double>::infinity();
-        // The map is the warp's inverse: its scale is 1/√det, its anisotropy the same.
-        const double logScale = -0.5 * std::log(det);
-        // Singular values σ1 ≥ σ2: (σ1 ± σ2)² = |M|² ± 2·det.
-        const double frobenius = relative.squaredNorm();
-        const double sum = std::sqrt(frobenius + 2 * det),
-                     difference = std::sqrt(std::max(frobenius - 2 * det, 0.0));
-        const double logAnisotropy = std::log((sum + difference) / (sum - difference));
-        return std::max(0.0, logScale - std::log(limits_.maxScale))
-               + std::max(0.0, std::log(limits_.minScale) - logScale)
-               + std::max(0.0, logAnisotropy - std::log(limits_.maxAnisotropy));
-    }
-
     // The cost at theta; with the Gauss–Newton Hessian and the gradient of it on request.
     double evaluate(const Eigen::VectorXd &theta, Eigen::MatrixXd *hessian,
                     Eigen::VectorXd *gradient)
@@ -294,46 +151,34 @@ private:
             Eigen::Vector2d q = Eigen::Vector2d::Zero();
             for (std::size_t k = 0; k < 16; ++k)
                 q += in.weight[k] * theta.segment<2>(2 * in.point[k]);
-            const PixelTerm term = pixelTerm(atlas_, pixels_[i], q);
+            const PixelExcess term = PixelOutsideItsRegion(atlas_, pixels_[i], q);
             if (term.excess <= 0)
                 continue;
-            sum += pixels_[i].weight * robustCost(term.excess, reach_);
-            // The spring: the square of the excess beyond DeepKm, over another region's land.
-            const double deep = deepWeight_ > 0 && term.excess > DeepKm && atlas_.regionAt(q) >= 0
-                                    ? term.excess - DeepKm
-                                    : 0;
-            sum += 0.5 * deepWeight_ * pixels_[i].weight * deep * deep;
+            const PixelPull pull = PullOnPixel(term.excess, pixels_[i].weight, reach_, deepWeight_,
+                                               atlas_.regionAt(q) >= 0);
+            sum += pull.robustCost;
+            sum += pull.springCost;
             if (!hessian)
                 continue;
-            const double robust = pixels_[i].weight * robustWeight(term.excess, reach_);
-            const double spring = deep > 0 ? deepWeight_ * pixels_[i].weight : 0;
-            const double pull = robust * term.excess + spring * deep, stiffness = robust + spring;
             const Eigen::Matrix2d outer = term.gradient * term.gradient.transpose();
             for (std::size_t k = 0; k < 16; ++k) {
-                gradient->segment<2>(2 * in.point[k]) += pull * in.weight[k] * term.gradient;
+                gradient->segment<2>(2 * in.point[k]) += pull.pull * in.weight[k] * term.gradient;
                 for (std::size_t l = 0; l < 16; ++l)
                     hessian->block<2, 2>(2 * in.point[k], 2 * in.point[l]) +=
-                        (stiffness * in.weight[k] * in.weight[l]) * outer;
+                        (pull.stiffness * in.weight[k] * in.weight[l]) * outer;
             }
         }
 
         const Eigen::Matrix2d flip = Eigen::Vector2d(1, -1).asDiagonal();
         for (const Warp::Influence &in : shapes_) {
             const Eigen::Matrix2d relative = jacobian(in, theta) * flip / kmPerPixel_;
-            const double excess = shapeExcess(relative);
+            const double excess = ShapeExcess(relative, limits_);
             if (excess <= 0)
                 continue;
             sum += 0.5 * ShapeWeight * excess * excess;
             if (!hessian || !std::isfinite(excess))
                 continue;
-            // The excess by the entries of the relative derivative, numerically.
-            Eigen::Matrix2d dExcess;
-            for (int a = 0; a < 2; ++a)
-                for (int b = 0; b < 2; ++b) {
-                    Eigen::Matrix2d moved = relative;
-                    moved(a, b) += 1e-6;
-                    dExcess(a, b) = (shapeExcess(moved) - excess) / 1e-6;
-                }
+            const Eigen::Matrix2d dExcess = ShapeExcessGradient(relative, limits_, excess);
             // relative(a, 0) = Σ dx·c_a / kmPerPixel, relative(a, 1) = −Σ dy·c_a / kmPerPixel.
             std::array<int, 32> index;
             Eigen::Matrix<double, 32, 1> row;
@@ -352,6 +197,35 @@ private:
         }
 
         sum += shareTerms(theta, hessian, gradient);
+        sum += pinTerms(theta, hessian, gradient);
+        return sum;
+    }
+
+    // Every pinned town that shows outside its region's hotspots (less a margin for its
+    // dot) pulls the nearest point inside them onto itself.
+    double pinTerms(const Eigen::VectorXd &theta, Eigen::MatrixXd *hessian,
+                    Eigen::VectorXd *gradient) const
+    {
+        double sum = 0;
+        for (const Pin &pin : pins_) {
+            const std::optional<Eigen::Vector2d> target = NearestInsideHotspots(pin.region, pin.p,
+                                                                                PinMargin);
+            if (!target)
+                continue;
+            const Warp::Influence in = warp_.influence(*target);
+            Eigen::Vector2d residual = -pin.q;
+            for (std::size_t k = 0; k < 16; ++k)
+                residual += in.weight[k] * theta.segment<2>(2 * in.point[k]);
+            sum += 0.5 * PinWeight * residual.squaredNorm();
+            if (!hessian)
+                continue;
+            for (std::size_t k = 0; k < 16; ++k) {
+                gradient->segment<2>(2 * in.point[k]) += PinWeight * in.weight[k] * residual;
+                for (std::size_t l = 0; l < 16; ++l)
+                    hessian->block<2, 2>(2 * in.point[k], 2 * in.point[l]) +=
+                        PinWeight * in.weight[k] * in.weight[l] * Eigen::Matrix2d::Identity();
+            }
+        }
         return sum;
     }
 
@@ -391,7 +265,7 @@ private:
             const double reference = b >= 0 ? std::log(area[std::size_t(b)])
                                             : std::log(trueArea_[std::size_t(a)]) + logScale;
             const double value = std::log(area[std::size_t(a)]) - reference;
-            const double excess = std::max(value - upper, lower - value);
+            const double excess = BoundExcess(value, lower, upper);
             if (excess <= 0)
                 return;
             sum += 0.5 * ShareWeight * excess * excess;
@@ -417,10 +291,10 @@ private:
         const double limit = std::log1p(limits_.maxShareError);
         for (int r = 0; r < regions::RegionCount; ++r)
             bound(r, -1, -limit, limit);
-        // Larger regions stay larger, by a clear margin: София, Бургас, Благоевград.
+        // Larger regions stay larger, by a clear margin.
         const double unbounded = std::numeric_limits<double>::lowest();
-        bound(1, 21, unbounded, -0.03);
-        bound(0, 1, unbounded, -0.03);
+        for (std::size_t k = 1; k < SizeOrder.size(); ++k)
+            bound(SizeOrder[k], SizeOrder[k - 1], unbounded, -SizeMargin);
         return sum;
     }
 
@@ -434,71 +308,20 @@ private:
     std::vector<Warp::Influence> pixelInfluence_;
     std::vector<Warp::Influence> shapes_; // points whose local shape is held within the limits
     std::vector<LandSample> land_;
+    struct Pin {
+        Eigen::Vector2d q;
+        int region;
+        Eigen::Vector2d p; // where it shows, kept up to date like the land samples
+    };
+    std::vector<Pin> pins_;
     std::array<double, regions::RegionCount> trueArea_{};
     Eigen::SparseMatrix<double> smoothness_;
 };
 
 } // namespace
 
-std::vector<OwnedPixel> OwnedPixels()
-{
-    std::vector<OwnedPixel> pixels;
-    std::array<int, regions::HotspotCount> owned{};
-    for (int y = 0; y < regions::ImageHeight; ++y)
-        for (int x = 0; x < regions::ImageWidth; ++x)
-            if (const std::optional<int> hotspot = regions::HotspotAt(x, y)) {
-                pixels.push_back({{x + 0.5, y + 0.5},
-                                  *hotspot,
-                                  regions::Hotspots[std::size_t(*hotspot)].region,
-                                  1});
-                ++owned[std::size_t(*hotspot)];
-            }
-    // Inside a rectangle less its edges, which neighbours share as a one-pixel strip.
-    const auto coversAnother = [](const OwnedPixel &pixel) {
-        const int x = int(pixel.centre.x()), y = int(pixel.centre.y());
-        return std::any_of(
-            regions::Hotspots.begin(), regions::Hotspots.end(), [&](const regions::Hotspot &h) {
-                const regions::PixelRect &r = h.rect;
-                return h.region != pixel.region && r.left < x && x < r.left + r.width - 1
-                       && r.top < y && y < r.top + r.height - 1;
-            });
-    };
-    const double mean = double(pixels.size()) / regions::HotspotCount;
-    for (OwnedPixel &pixel : pixels)
-        pixel.weight = std::pow(mean / owned[std::size_t(pixel.hotspot)], SmallHotspotEmphasis)
-                       * (coversAnother(pixel) ? OverlapEmphasis : 1);
-    return pixels;
-}
-
-PlainFit FitPlain(const Atlas &atlas, const std::vector<OwnedPixel> &pixels)
-{
-    // Start by laying the land's bounds over the hotspots' bounds.
-    Eigen::Vector2d pixelMin(1e9, 1e9), pixelMax(-1e9, -1e9), landMin(1e9, 1e9),
-        landMax(-1e9, -1e9);
-    for (const OwnedPixel &pixel : pixels)
-        pixelMin = pixelMin.cwiseMin(pixel.centre), pixelMax = pixelMax.cwiseMax(pixel.centre);
-    for (const Atlas::Sample &sample : atlas.landSamples(1))
-        landMin = landMin.cwiseMin(sample.q), landMax = landMax.cwiseMax(sample.q);
-    const double a = std::sqrt((landMax - landMin).prod() / (pixelMax - pixelMin).prod());
-    const Eigen::Vector2d pixelMid = (pixelMin + pixelMax) / 2, landMid = (landMin + landMax) / 2;
-    Eigen::VectorXd theta(3);
-    theta << a, landMid.x() - a * pixelMid.x(), landMid.y() + a * pixelMid.y();
-    for (double reach : ReachKm) {
-        PlainProblem problem{atlas, pixels, reach};
-        minimise(problem, theta, IterationsPerReach);
-    }
-    return {theta[0], {theta[1], theta[2]}};
-}
-
-Warp PlainWarp(const PlainFit &plain, double spacing)
-{
-    Warp warp(regions::ImageWidth, regions::ImageHeight, spacing);
-    warp.setAffine(Eigen::Vector2d(plain.kmPerPixel, -plain.kmPerPixel).asDiagonal(), plain.offset);
-    return warp;
-}
-
 Warp FitBent(const PlainFit &plain, const Atlas &atlas, const std::vector<OwnedPixel> &pixels,
-             double spacing, const BendLimits &limits)
+             const std::vector<TownPin> &towns, double spacing, const BendLimits &limits)
 {
     // Coarse to fine: the broad bends on a lattice twice as wide, then the details.
     Warp warp = PlainWarp(plain, 2 * spacing);
@@ -506,23 +329,23 @@ Warp FitBent(const PlainFit &plain, const Atlas &atlas, const std::vector<OwnedP
     Eigen::VectorXd theta(warp.controls().size() + 1);
     theta << warp.controls(), -2 * std::log(plain.kmPerPixel);
     {
-        BentProblem coarse(plain, atlas, pixels, warp, limits);
+        BentProblem coarse(plain, atlas, pixels, towns, warp, limits);
         for (double reach : {ReachKm[0], ReachKm[1]}) {
             coarse.setReach(reach);
-            minimise(coarse, theta, IterationsPerReach);
+            Minimise(coarse, theta, IterationsPerReach);
         }
     }
     const double areaScale = theta[theta.size() - 1];
     warp = warp.refined();
     theta.resize(warp.controls().size() + 1);
     theta << warp.controls(), areaScale;
-    BentProblem fine(plain, atlas, pixels, warp, limits);
+    BentProblem fine(plain, atlas, pixels, towns, warp, limits);
     fine.setReach(ReachKm[2]);
     fine.pullDeepPixels(DeepWeight);
-    minimise(fine, theta, IterationsPerReach);
+    Minimise(fine, theta, IterationsPerReach);
     for (int round = 0; round < EmphasisRounds; ++round) {
         fine.emphasiseWeakHotspots();
-        minimise(fine, theta, IterationsPerReach);
+        Minimise(fine, theta, IterationsPerReach);
     }
     warp.controls() = theta.head(warp.controls().size());
     return warp;

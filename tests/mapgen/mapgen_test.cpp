@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Oblasti developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The map generator's geometry: the warp and its inverse, the projection and the
-// distance fields the fit pulls by; the limits the finished map keeps, and where the
-// town labels go.
+// distance fields the fit pulls by; the limits the finished map keeps, where the province
+// centres stand among the hotspots, and where the town labels go.
 #include "atlas.h"
-#include "figures.h"
+#include "centrehotspots.h"
+#include "fitterms.h"
+#include "honesty.h"
 #include "labels.h"
 #include "projection.h"
 #include "warp.h"
@@ -14,8 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <string>
 
 using namespace mapgen;
 
@@ -210,6 +215,176 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"RunsUpTo29Points", [](Honesty &, double &gain) { gain = 0.029; }, false},
         LimitCase{"Runs31Points", [](Honesty &, double &gain) { gain = 0.031; }, true}),
     [](const testing::TestParamInfo<LimitCase> &info) { return info.param.name; });
+
+// --- The fits' terms ----------------------------------------------------------------------
+
+// The lenient pull is e²/2 near 0 and grows far slower beyond its reach; its Gauss–Newton
+// weight times e is its slope, or the fit steps the wrong way.
+TEST(FitTerms, RobustWeightIsTheRobustCostsSlopeOverTheExcess)
+{
+    const double reach = 4, h = 1e-6;
+    for (double e : {0.3, 4.0, 25.0}) {
+        const double slope = (RobustCost(e + h, reach) - RobustCost(e - h, reach)) / (2 * h);
+        EXPECT_NEAR(slope, e * RobustWeight(e, reach), 1e-6) << e;
+    }
+    EXPECT_NEAR(RobustCost(0.1, reach) / (0.5 * 0.1 * 0.1), 1, 1e-3);
+    EXPECT_LT(RobustCost(40, reach), 0.1 * 0.5 * 40 * 40);
+}
+
+struct PullCase {
+    const char *name;
+    double excess, deepWeight;
+    bool overLand, spring;
+};
+
+class PixelPullTerm : public testing::TestWithParam<PullCase> {};
+
+// The spring acts only on the fine lattice (a deep weight), beyond DeepKm (3.5 km), where
+// the pixel shows land; the pull is the slope of the two costs together.
+TEST_P(PixelPullTerm, SpringsOnlyWhereDeepInsideOtherLand)
+{
+    const PullCase &c = GetParam();
+    const double weight = 1.7, reach = 4, h = 1e-6;
+    const PixelPull at = PullOnPixel(c.excess, weight, reach, c.deepWeight, c.overLand);
+    EXPECT_EQ(at.springCost > 0, c.spring);
+    EXPECT_DOUBLE_EQ(at.robustCost, weight * RobustCost(c.excess, reach));
+    const auto cost = [&](double e) {
+        const PixelPull p = PullOnPixel(e, weight, reach, c.deepWeight, c.overLand);
+        return p.robustCost + p.springCost;
+    };
+    EXPECT_NEAR(at.pull, (cost(c.excess + h) - cost(c.excess - h)) / (2 * h), 1e-5);
+    EXPECT_GE(at.stiffness, weight * RobustWeight(c.excess, reach));
+}
+
+INSTANTIATE_TEST_SUITE_P(FitTerms, PixelPullTerm,
+                         testing::Values(PullCase{"Shallow", 2, 4, true, false},
+                                         PullCase{"Deep", 6, 4, true, true},
+                                         PullCase{"DeepOverTheSea", 6, 4, false, false},
+                                         PullCase{"DeepOnTheCoarseLattice", 6, 0, true, false}),
+                         [](const testing::TestParamInfo<PullCase> &info) {
+                             return info.param.name;
+                         });
+
+// The warp's derivative relative to the plain fit: the map's scale is its inverse.
+struct ShapeCase {
+    const char *name;
+    Eigen::Matrix2d relative;
+    double excess;
+};
+
+class ShapeTerm : public testing::TestWithParam<ShapeCase> {};
+
+TEST_P(ShapeTerm, IsTheLogarithmByWhichTheShapePassesItsLimits)
+{
+    const BendLimits limits{0.72, 1.28, 1.52, 0.13};
+    const double excess = ShapeExcess(GetParam().relative, limits);
+    if (std::isinf(GetParam().excess))
+        EXPECT_EQ(excess, GetParam().excess);
+    else
+        EXPECT_NEAR(excess, GetParam().excess, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FitTerms, ShapeTerm,
+    testing::Values(
+        ShapeCase{"Plain", Eigen::Matrix2d::Identity(), 0},
+        ShapeCase{"WithinTheLimits", Eigen::Vector2d(1.2, 0.9).asDiagonal(), 0},
+        ShapeCase{"MapScaledUp", Eigen::Matrix2d::Identity() / 1.4, std::log(1.4 / 1.28)},
+        ShapeCase{"MapScaledDown", Eigen::Matrix2d::Identity() / 0.6, std::log(0.72 / 0.6)},
+        ShapeCase{"Stretched", Eigen::Vector2d(1.8, 1).asDiagonal(), std::log(1.8 / 1.52)},
+        ShapeCase{"Turned", Eigen::Matrix2d{{0, -1}, {1, 0}}, 0},
+        ShapeCase{"Folded", Eigen::Vector2d(1, -1).asDiagonal(),
+                  std::numeric_limits<double>::infinity()}),
+    [](const testing::TestParamInfo<ShapeCase> &info) { return info.param.name; });
+
+// --- Centres among the hotspots -------------------------------------------------------
+
+// Варна's hotspot 24 covers the pixels 392 to 448 across and 96 to 152 down; Шумен's
+// hotspot 26, above it in the stack, takes its corner up to 399 across and 103 down.
+struct DotCase {
+    const char *name;
+    QPointF centre;
+    int region;
+    bool named;
+};
+
+class CentreDot : public testing::TestWithParam<DotCase> {};
+
+TEST_P(CentreDot, IsNamedOnlyWhereEveryPixelItTouchesIsItsRegions)
+{
+    const DotCase &c = GetParam();
+    EXPECT_EQ(UnderRegionHotspots(c.region, c.centre, 1.9), c.named);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hotspots, CentreDot,
+                         testing::Values(DotCase{"WellInside", {420, 120}, 2, true},
+                                         DotCase{"TouchingTheLastPixel", {446.5, 120}, 2, true},
+                                         DotCase{"OverTheEdge", {447.5, 120}, 2, false},
+                                         DotCase{"UnderAnotherRegionOnTop", {396, 100}, 2, false},
+                                         DotCase{"TheRegionOnTop", {396, 100}, 25, true},
+                                         DotCase{"OffEveryHotspot", {470, 120}, 2, false}),
+                         [](const testing::TestParamInfo<DotCase> &info) {
+                             return info.param.name;
+                         });
+
+TEST(CentreLabel, CountsThePixelsOffItsRegionsHotspots)
+{
+    EXPECT_DOUBLE_EQ(ShareOffRegionHotspots(2, QRectF(420, 110, 20, 8)), 0);
+    EXPECT_DOUBLE_EQ(ShareOffRegionHotspots(2, QRectF(445, 110, 8, 4)), 0.5); // 449 on is off
+    EXPECT_DOUBLE_EQ(ShareOffRegionHotspots(7, QRectF(420, 110, 20, 8)), 1);
+}
+
+// The fit pulls a town that shows outside its region's hotspots to the nearest point at
+// least `margin` inside one of them.
+TEST(CentrePin, PullsToTheNearestPointInsideTheShrunkRectangles)
+{
+    EXPECT_FALSE(NearestInsideHotspots(2, {420, 120}, 3.5));
+    const std::optional<Eigen::Vector2d> east = NearestInsideHotspots(2, {460, 120}, 3.5);
+    ASSERT_TRUE(east);
+    EXPECT_LT((*east - Eigen::Vector2d(449 - 3.5, 120)).norm(), 1e-12);
+    // Within the margin of the edge counts as outside.
+    const std::optional<Eigen::Vector2d> edge = NearestInsideHotspots(2, {447, 100}, 3.5);
+    ASSERT_TRUE(edge);
+    EXPECT_LT((*edge - Eigen::Vector2d(445.5, 100)).norm(), 1e-12);
+}
+
+struct TightenCase {
+    const char *assignment;
+    bool taken;
+};
+
+class Tighten : public testing::TestWithParam<TightenCase> {};
+
+// A run may make a limit stricter, never looser, and changes nothing when it cannot.
+TEST_P(Tighten, TakesOnlyAStricterLimit)
+{
+    HonestLimits limits;
+    const HonestLimits before = limits;
+    EXPECT_EQ(TightenLimit(limits, GetParam().assignment), GetParam().taken);
+    const auto same = [](const HonestLimits &a, const HonestLimits &b) {
+        return a.minScale == b.minScale && a.maxScale == b.maxScale
+               && a.maxAnisotropy == b.maxAnisotropy && a.maxShareError == b.maxShareError
+               && a.maxStraightRunGain == b.maxStraightRunGain;
+    };
+    EXPECT_EQ(same(limits, before), !GetParam().taken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Honesty, Tighten,
+    testing::Values(TightenCase{"max-anisotropy=1.5", true},
+                    TightenCase{"max-anisotropy=1.7", false}, TightenCase{"min-scale=0.8", true},
+                    TightenCase{"min-scale=0.6", false}, TightenCase{"max-scale=1.2", true},
+                    TightenCase{"max-scale=1.4", false}, TightenCase{"max-share-error=0.1", true},
+                    TightenCase{"max-straight-run-gain=0.02", true},
+                    TightenCase{"max-straight-run-gain=0.05", false},
+                    TightenCase{"straightness=0.01", false}, TightenCase{"max-scale=1.2x", false},
+                    TightenCase{"max-scale=", false}, TightenCase{"max-scale", false}),
+    [](const testing::TestParamInfo<TightenCase> &info) {
+        std::string name;
+        for (const char c : std::string(info.param.assignment))
+            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
 
 // --- Labels --------------------------------------------------------------------------------
 
