@@ -1,0 +1,109 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "regionoutlines.h"
+
+#include "catalogue.h"
+#include "classify.h"
+#include "hotspots.h"
+
+#include <QFile>
+#include <QImage>
+
+#include <cmath>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <utility>
+
+namespace mapgen {
+namespace {
+
+constexpr int Width = regions::ImageWidth, Height = regions::ImageHeight;
+constexpr uchar NoRegionValue = 255;
+
+// Two regions that meet at one corner or along a blot of a line or two do not touch.
+constexpr int MinSharedSides = 4;
+
+int regionAt(const std::vector<int> &shown, int x, int y)
+{
+    return shown[std::size_t(y) * Width + std::size_t(x)];
+}
+
+QImage maskOf(const std::vector<int> &shown)
+{
+    QImage mask(Width, Height, QImage::Format_Grayscale8);
+    for (int y = 0; y < Height; ++y) {
+        uchar *row = mask.scanLine(y);
+        for (int x = 0; x < Width; ++x) {
+            const int region = regionAt(shown, x, y);
+            row[x] = region == mappicture::NoRegion ? NoRegionValue : uchar(region);
+        }
+    }
+    return mask;
+}
+
+std::set<std::pair<int, int>> touchingPairs(const std::vector<int> &shown)
+{
+    std::array<std::array<int, regions::RegionCount>, regions::RegionCount> sides{};
+    const auto meet = [&](int a, int b) {
+        if (a != b && a != mappicture::NoRegion && b != mappicture::NoRegion)
+            ++sides[std::size_t(std::min(a, b))][std::size_t(std::max(a, b))];
+    };
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) {
+            if (x + 1 < Width)
+                meet(regionAt(shown, x, y), regionAt(shown, x + 1, y));
+            if (y + 1 < Height)
+                meet(regionAt(shown, x, y), regionAt(shown, x, y + 1));
+        }
+    std::set<std::pair<int, int>> pairs;
+    for (int a = 0; a < regions::RegionCount; ++a)
+        for (int b = a + 1; b < regions::RegionCount; ++b)
+            if (sides[std::size_t(a)][std::size_t(b)] >= MinSharedSides)
+                pairs.emplace(a, b);
+    return pairs;
+}
+
+void writeFile(const QString &path, const QByteArray &contents)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size()
+        || !file.flush())
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+} // namespace
+
+void WriteRegionOutlines(const std::vector<int> &shown, const std::vector<QPointF> &centres,
+                         const QString &folder)
+{
+    // Each region's dot is the first centre that stands on it; a region may hold two
+    // (the capital and its surrounding province).
+    std::array<std::optional<QPoint>, regions::RegionCount> dot;
+    for (const QPointF &centre : centres) {
+        const int x = int(std::floor(centre.x())), y = int(std::floor(centre.y()));
+        if (x < 0 || y < 0 || x >= Width || y >= Height)
+            continue;
+        const int region = regionAt(shown, x, y);
+        if (region != mappicture::NoRegion && !dot[std::size_t(region)])
+            dot[std::size_t(region)] = QPoint(x, y);
+    }
+
+    QByteArray text;
+    for (int r = 0; r < regions::RegionCount; ++r) {
+        if (!dot[std::size_t(r)])
+            throw std::runtime_error("no town dot stands in region " + std::to_string(r));
+        text += "centre " + QByteArray::number(r) + ' '
+                + QByteArray::number(dot[std::size_t(r)]->x()) + ' '
+                + QByteArray::number(dot[std::size_t(r)]->y()) + '\n';
+    }
+    for (const auto &[a, b] : touchingPairs(shown))
+        text += "touch " + QByteArray::number(a) + ' ' + QByteArray::number(b) + '\n';
+
+    const QString maskPath = folder + "/regionmask.png";
+    if (!maskOf(shown).save(maskPath))
+        throw std::runtime_error("cannot write " + maskPath.toStdString());
+    writeFile(folder + "/regionmap.txt", text);
+}
+
+} // namespace mapgen
