@@ -4,10 +4,23 @@
 
 #include "sunkenborder.h"
 
+#include <QFocusEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
 MapPicture::MapPicture(QWidget *parent) : QLabel(parent)
 {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void MapPicture::showOutline(QImage outline)
+{
+    if (outline.isNull() && outline_.isNull())
+        return;
+    outline_ = std::move(outline);
+    update(contentsRect());
 }
 
 // The label draws its border as thin lines and the map inside; the solid border then
@@ -15,5 +28,43 @@ MapPicture::MapPicture(QWidget *parent) : QLabel(parent)
 void MapPicture::paintEvent(QPaintEvent *event)
 {
     QLabel::paintEvent(event);
+    if (!outline_.isNull() || (focusMarked_ && hasFocus())) {
+        QPainter painter(this);
+        // Each outline pixel covers whole device pixels, none of them blended.
+        if (!outline_.isNull())
+            painter.drawImage(QRect(imageOrigin(), outline_.size()), outline_);
+        if (focusMarked_ && hasFocus()) {
+            QStyleOptionFocusRect option;
+            option.initFrom(this);
+            option.rect = contentsRect();
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        }
+    }
     paintSunkenBorder(this);
+}
+
+void MapPicture::focusInEvent(QFocusEvent *event)
+{
+    // Coming back to the window or from a menu keeps the mark as it was.
+    if (event->reason() == Qt::MouseFocusReason)
+        showFocusMark(false);
+    else if (event->reason() != Qt::ActiveWindowFocusReason
+             && event->reason() != Qt::PopupFocusReason)
+        showFocusMark(true);
+    QLabel::focusInEvent(event);
+}
+
+void MapPicture::focusOutEvent(QFocusEvent *event)
+{
+    if (focusMarked_)
+        update();
+    QLabel::focusOutEvent(event);
+}
+
+void MapPicture::showFocusMark(bool shown)
+{
+    if (shown != focusMarked_) {
+        focusMarked_ = shown;
+        update();
+    }
 }
