@@ -5,6 +5,7 @@
 // folder is not at hand.
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -62,6 +63,14 @@ TEST(MapRedraw, GivesTheCommittedAssetsAgain)
         const Difference d = compare(redrawn, committed, 8);
         EXPECT_LE(d.differing, redrawn.width() * redrawn.height() / 1000);
         EXPECT_LE(d.meanError, 0.5);
+    }
+    // What the keyboard outlines regions by, read from the map, to the byte.
+    for (const char *name : {"regionmask.png", "regionmap.txt"}) {
+        SCOPED_TRACE(name);
+        QFile redrawn(output.filePath(name)), committed(QStringLiteral(ASSETS_DIR "/") + name);
+        ASSERT_TRUE(redrawn.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(committed.open(QIODevice::ReadOnly));
+        EXPECT_EQ(redrawn.readAll(), committed.readAll());
     }
 }
 
