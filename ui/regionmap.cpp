@@ -9,6 +9,10 @@ using namespace Qt::StringLiterals;
 // Both files are built in as resources (ui/CMakeLists.txt); mapgen writes them.
 RegionMap::RegionMap() : mask_(u":/regions/regionmask.png"_s)
 {
+    for (int y = 0; y < mask_.height(); ++y)
+        for (int x = 0; x < mask_.width(); ++x)
+            if (const int region = regionAt({x, y}); region >= 0)
+                bounds_[std::size_t(region)] |= QRect(x, y, 1, 1);
     QFile file(u":/regions/regionmap.txt"_s);
     if (!file.open(QIODevice::ReadOnly))
         return;

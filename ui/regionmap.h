@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 
 #include <array>
 #include <bitset>
@@ -22,6 +23,8 @@ public:
     int regionAt(QPoint imagePoint) const;
     // The town dot of a region, in image pixels.
     QPoint centre(int region) const { return centres_[std::size_t(region)]; }
+    // The smallest rectangle of image pixels that holds every pixel of a region.
+    QRect bounds(int region) const { return bounds_[std::size_t(region)]; }
     bool touch(int a, int b) const { return touching_[std::size_t(a)][std::size_t(b)]; }
 
 private:
@@ -29,5 +32,6 @@ private:
 
     QImage mask_; // one grey value per pixel: the region's number, 255 for none
     std::array<QPoint, regions::RegionCount> centres_{};
+    std::array<QRect, regions::RegionCount> bounds_{};
     std::array<std::bitset<regions::RegionCount>, regions::RegionCount> touching_{};
 };
