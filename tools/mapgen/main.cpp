@@ -161,7 +161,7 @@ int main(int argc, char *argv[])
         WriteJpeg(Render(scene, 2), output + "/map@2x.jpg", JpegQuality, 192);
         const std::vector<int> shown = mappicture::ClassifyPixels(QImage(map));
         const mappicture::Agreement drawn = mappicture::MeasureAgreement(shown);
-        WriteRegionOutlines(shown, scene.centres, output);
+        WriteRegionOutlines(shown, QImage(map), scene.centres, output);
         printAgreement("map.jpg as drawn:", drawn);
         printRegions(drawn);
         printMismatch(shown);

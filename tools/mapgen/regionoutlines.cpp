@@ -5,6 +5,7 @@
 #include "catalogue.h"
 #include "classify.h"
 #include "hotspots.h"
+#include "palette.h"
 
 #include <QFile>
 #include <QImage>
@@ -24,9 +25,54 @@ constexpr uchar NoRegionValue = 255;
 // Two regions that meet at one corner or along a blot of a line or two do not touch.
 constexpr int MinSharedSides = 4;
 
+// A pixel this close in colour (Euclidean, in RGB) to a region's fill shows that fill.
+constexpr int FillDistance = 20;
+// How far from a pixel of a region a pixel of its fill colour is taken into it.
+constexpr int SliverReach = 3;
+
 int regionAt(const std::vector<int> &shown, int x, int y)
 {
     return shown[std::size_t(y) * Width + std::size_t(x)];
+}
+
+int squaredDistance(QRgb colour, mappicture::Rgb fill)
+{
+    const int r = qRed(colour) - fill.r, g = qGreen(colour) - fill.g, b = qBlue(colour) - fill.b;
+    return r * r + g * g + b * b;
+}
+
+bool nearRegion(const std::vector<int> &shown, int x, int y, int region)
+{
+    for (int dy = -SliverReach; dy <= SliverReach; ++dy)
+        for (int dx = -SliverReach; dx <= SliverReach; ++dx)
+            if (x + dx >= 0 && y + dy >= 0 && x + dx < Width && y + dy < Height
+                && regionAt(shown, x + dx, y + dy) == region)
+                return true;
+    return false;
+}
+
+// The classification gives a strip of a fill too narrow to hold a clear pixel (between a
+// border and a municipal line, say) to the nearest clear fill, which may lie across the
+// border: such a pixel goes back to the region whose fill it shows, where that region
+// lies next to it.
+std::vector<int> withSliversRestored(const std::vector<int> &shown, const QImage &picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    std::vector<int> restored = shown;
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) {
+            const int region = regionAt(shown, x, y);
+            if (region == mappicture::NoRegion)
+                continue;
+            const QRgb colour = image.pixel(x, y);
+            for (int r = 0; r < regions::RegionCount; ++r)
+                if (r != region
+                    && squaredDistance(colour, mappicture::RegionFill[std::size_t(r)])
+                           <= FillDistance * FillDistance
+                    && nearRegion(shown, x, y, r))
+                    restored[std::size_t(y) * Width + std::size_t(x)] = r;
+        }
+    return restored;
 }
 
 QImage maskOf(const std::vector<int> &shown)
@@ -74,9 +120,10 @@ void writeFile(const QString &path, const QByteArray &contents)
 
 } // namespace
 
-void WriteRegionOutlines(const std::vector<int> &shown, const std::vector<QPointF> &centres,
-                         const QString &folder)
+void WriteRegionOutlines(const std::vector<int> &classified, const QImage &picture,
+                         const std::vector<QPointF> &centres, const QString &folder)
 {
+    const std::vector<int> shown = withSliversRestored(classified, picture);
     // Each region's dot is the first centre that stands on it; a region may hold two
     // (the capital and its surrounding province).
     std::array<std::optional<QPoint>, regions::RegionCount> dot;

@@ -5,6 +5,7 @@
 // regions touch on the drawn map.
 #pragma once
 
+#include <QImage>
 #include <QPointF>
 #include <QString>
 
@@ -18,10 +19,10 @@ namespace mapgen {
 //  - regionmap.txt: a line "centre N X Y" for each region, its town dot in whole image
 //    pixels, then a line "touch A B" (A < B) for each pair of regions whose pixels meet
 //    along a side.
-// shown is the picture's classification, one region per pixel row by row; centres are the
-// dots of the province centres. Throws std::runtime_error when a region has no dot or a
-// file cannot be written.
-void WriteRegionOutlines(const std::vector<int> &shown, const std::vector<QPointF> &centres,
-                         const QString &folder);
+// classified is picture's classification, one region per pixel row by row, which thin
+// strips of a fill are given back to; centres are the dots of the province centres.
+// Throws std::runtime_error when a region has no dot or a file cannot be written.
+void WriteRegionOutlines(const std::vector<int> &classified, const QImage &picture,
+                         const std::vector<QPointF> &centres, const QString &folder);
 
 } // namespace mapgen
