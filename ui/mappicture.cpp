@@ -9,6 +9,13 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
+namespace {
+
+// How far into the map the focus mark may reach.
+constexpr int FocusRing = 3;
+
+} // namespace
+
 MapPicture::MapPicture(QWidget *parent) : QLabel(parent)
 {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
@@ -30,15 +37,24 @@ void MapPicture::paintEvent(QPaintEvent *event)
     QLabel::paintEvent(event);
     if (!outline_.isNull() || (focusMarked_ && hasFocus())) {
         QPainter painter(this);
-        // Each outline pixel covers whole device pixels, none of them blended.
-        if (!outline_.isNull())
-            painter.drawImage(QRect(imageOrigin(), outline_.size()), outline_);
         if (focusMarked_ && hasFocus()) {
             QStyleOptionFocusRect option;
             option.initFrom(this);
             option.rect = contentsRect();
+            // Some styles draw the mark only after a Tab; this widget has chosen already.
+            option.state |= QStyle::State_KeyboardFocusChange;
+            // Some fill the whole rectangle faintly: the map keeps its colours but for a
+            // ring along its edge.
+            painter.save();
+            painter.setClipRegion(
+                QRegion(option.rect)
+                - QRegion(option.rect.adjusted(FocusRing, FocusRing, -FocusRing, -FocusRing)));
             style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+            painter.restore();
         }
+        // Each outline pixel covers whole device pixels, none of them blended.
+        if (!outline_.isNull())
+            painter.drawImage(QRect(imageOrigin(), outline_.size()), outline_);
     }
     paintSunkenBorder(this);
 }

@@ -471,7 +471,9 @@ void KeyboardTest::outlineRunsAlongTheRegionsBorderInContrast()
         for (int x = 0; x < before.width(); ++x)
             isOutside.setPixel(x, y, outside({x, y}));
 
-    const int reach = int(std::ceil(6 * scale()));
+    // A band of a few pixels, the border line it runs along, and a pixel or two where the
+    // picture blurs the line into the fills.
+    const int reach = int(std::ceil(7 * scale()));
     QRect changed;
     std::map<QRgb, int> colours;
     for (int y = map.top(); y <= map.bottom(); ++y)
