@@ -47,7 +47,7 @@ inline constexpr std::array<std::pair<double, double>, 27> Town{{
 }};
 
 // Each pair of regions that share a border, by region number.
-inline constexpr std::array<std::pair<int, int>, 57> Borders{{
+inline constexpr std::array<std::pair<int, int>, 58> Borders{{
     {0, 9}, {0, 12}, {0, 20}, {0, 21},            // Благоевград
     {1, 2}, {1, 19}, {1, 25}, {1, 26},            // Бургас
     {2, 7}, {2, 25},                              // Варна
@@ -65,7 +65,7 @@ inline constexpr std::array<std::pair<int, int>, 57> Borders{{
     {13, 21},                                     // Перник
     {15, 20}, {15, 21}, {15, 22}, {15, 24},       // Пловдив
     {16, 17}, {16, 18}, {16, 23}, {16, 25},       // Разград
-    {17, 18},                                     // Русе
+    {17, 18}, {17, 23},                           // Русе
     {18, 25},                                     // Силистра
     {19, 22}, {19, 23}, {19, 25}, {19, 26},       // Сливен
     {22, 24}, {22, 26},                           // Стара Загора
