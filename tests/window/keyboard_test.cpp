@@ -3,7 +3,8 @@
 // The map from the keyboard alone: the keys that choose a region while the map has the
 // focus, what shows the region chosen (its outline and its name beside its town) and
 // what shows that the map has the focus; and that none of it shows before a key is
-// pressed there. (What a screen reader hears is tested on the desktop, under X.) CTest runs it at 100 %, 150 % and 200 %.
+// pressed there. (What a screen reader hears is tested on the desktop, under X.)
+// CTest runs it at 100 %, 150 % and 200 %, and under a dark palette.
 #include "mapform.h"
 #include "provinces.h"
 #include "userview.h"
@@ -128,6 +129,9 @@ private:
 void KeyboardTest::initTestCase()
 {
     form.show();
+    // With DARK_THEME set (by CTest), under a dark palette, whose colours the focus mark takes.
+    if (qEnvironmentVariableIsSet("DARK_THEME"))
+        QApplication::setPalette(QPalette(QColor(45, 45, 45)));
     // Without a window manager (under a bare X server) the window activates itself.
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
