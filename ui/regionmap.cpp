@@ -4,15 +4,40 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
-// Both files are built in as resources (ui/CMakeLists.txt); mapgen writes them.
-RegionMap::RegionMap() : mask_(u":/regions/regionmask.png"_s)
+// Written by pixelsource at build time, as the map pictures are (see builtinpictures.cpp):
+// assets/regionmask.png over the built-in pixels, grey in 32-bit RGB, 500 × 329.
+QImage regionMaskImage();
+
+namespace {
+
+// The mask's grey value, the same in each channel.
+int valueAt(const QImage &mask, int x, int y)
 {
-    for (int y = 0; y < mask_.height(); ++y)
+    return qBlue(reinterpret_cast<const QRgb *>(mask.constScanLine(y))[x]);
+}
+
+} // namespace
+
+// The dots and touches come from a resource (ui/CMakeLists.txt); mapgen writes both files.
+RegionMap::RegionMap() : mask_(regionMaskImage())
+{
+    // Each region's first and last row, and its leftmost and rightmost column.
+    std::array<int, regions::RegionCount> top, bottom, left, right;
+    top.fill(mask_.height()), bottom.fill(-1), left.fill(mask_.width()), right.fill(-1);
+    for (int y = 0; y < mask_.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(mask_.constScanLine(y));
         for (int x = 0; x < mask_.width(); ++x)
-            if (const int region = regionAt({x, y}); region >= 0)
-                bounds_[std::size_t(region)] |= QRect(x, y, 1, 1);
+            if (const auto r = std::size_t(qBlue(row[x])); r < regions::RegionCount) {
+                top[r] = std::min(top[r], y), bottom[r] = y;
+                left[r] = std::min(left[r], x), right[r] = std::max(right[r], x);
+            }
+    }
+    for (std::size_t r = 0; r < regions::RegionCount; ++r)
+        bounds_[r] = QRect(QPoint(left[r], top[r]), QPoint(right[r], bottom[r]));
     QFile file(u":/regions/regionmap.txt"_s);
     if (!file.open(QIODevice::ReadOnly))
         return;
@@ -39,6 +64,6 @@ int RegionMap::regionAt(QPoint imagePoint) const
 {
     if (!mask_.valid(imagePoint))
         return -1;
-    const int value = mask_.constScanLine(imagePoint.y())[imagePoint.x()];
+    const int value = valueAt(mask_, imagePoint.x(), imagePoint.y());
     return value < regions::RegionCount ? value : -1;
 }
