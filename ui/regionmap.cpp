@@ -8,30 +8,17 @@
 
 using namespace Qt::StringLiterals;
 
-// Written by pixelsource at build time, as the map pictures are (see builtinpictures.cpp):
-// assets/regionmask.png over the built-in pixels, grey in 32-bit RGB, 500 × 329.
-QImage regionMaskImage();
-
-namespace {
-
-// The mask's grey value, the same in each channel.
-int valueAt(const QImage &mask, int x, int y)
-{
-    return qBlue(reinterpret_cast<const QRgb *>(mask.constScanLine(y))[x]);
-}
-
-} // namespace
-
-// The dots and touches come from a resource (ui/CMakeLists.txt); mapgen writes both files.
-RegionMap::RegionMap() : mask_(regionMaskImage())
+// Both files are built in as resources (ui/CMakeLists.txt); mapgen writes them.
+RegionMap::RegionMap()
+    : mask_(QImage(u":/regions/regionmask.png"_s).convertToFormat(QImage::Format_Grayscale8))
 {
     // Each region's first and last row, and its leftmost and rightmost column.
     std::array<int, regions::RegionCount> top, bottom, left, right;
     top.fill(mask_.height()), bottom.fill(-1), left.fill(mask_.width()), right.fill(-1);
     for (int y = 0; y < mask_.height(); ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(mask_.constScanLine(y));
+        const uchar *row = mask_.constScanLine(y);
         for (int x = 0; x < mask_.width(); ++x)
-            if (const auto r = std::size_t(qBlue(row[x])); r < regions::RegionCount) {
+            if (const auto r = std::size_t(row[x]); r < regions::RegionCount) {
                 top[r] = std::min(top[r], y), bottom[r] = y;
                 left[r] = std::min(left[r], x), right[r] = std::max(right[r], x);
             }
@@ -64,6 +51,6 @@ int RegionMap::regionAt(QPoint imagePoint) const
 {
     if (!mask_.valid(imagePoint))
         return -1;
-    const int value = valueAt(mask_, imagePoint.x(), imagePoint.y());
+    const int value = mask_.constScanLine(imagePoint.y())[imagePoint.x()];
     return value < regions::RegionCount ? value : -1;
 }

@@ -30,7 +30,7 @@ public:
 private:
     RegionMap();
 
-    QImage mask_; // one grey per pixel: the region's number, 255 for none
+    QImage mask_; // one grey value per pixel: the region's number, 255 for none
     std::array<QPoint, regions::RegionCount> centres_{};
     std::array<QRect, regions::RegionCount> bounds_{};
     std::array<std::bitset<regions::RegionCount>, regions::RegionCount> touching_{};
