@@ -11,8 +11,8 @@
 
 namespace {
 
-// How far into the map the focus mark may reach.
-constexpr int FocusRing = 3;
+// How far into the map the focus mark reaches.
+constexpr int FocusRing = 2;
 
 } // namespace
 
@@ -43,12 +43,14 @@ void MapPicture::paintEvent(QPaintEvent *event)
             option.rect = contentsRect();
             // Some styles draw the mark only after a Tab; this widget has chosen already.
             option.state |= QStyle::State_KeyboardFocusChange;
-            // Some fill the whole rectangle faintly: the map keeps its colours but for a
-            // ring along its edge.
+            // A ring along the map's edge in the theme's selection colour, under the style's
+            // own mark: that alone is a faint line, lost on the green around the country,
+            // and some styles fill the whole rectangle faintly, which the map is spared.
             painter.save();
             painter.setClipRegion(
                 QRegion(option.rect)
                 - QRegion(option.rect.adjusted(FocusRing, FocusRing, -FocusRing, -FocusRing)));
+            painter.fillRect(option.rect, palette().color(QPalette::Highlight));
             style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
             painter.restore();
         }

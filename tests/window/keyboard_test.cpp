@@ -456,8 +456,8 @@ void KeyboardTest::outlineRunsAlongTheRegionsBorderInContrast()
         return commonest(before, inner.translated(origin));
     };
     const QRgb own = fillOf(region);
-    // The green around the country, as its corner shows it.
-    std::vector<QRgb> others{before.pixel(origin + QPoint(2, 2))};
+    // The green around the country, as its corner shows it (clear of the focus mark).
+    std::vector<QRgb> others{before.pixel(origin + deviceRect(QRect(6, 6, 1, 1)).topLeft())};
     for (int r = 0; r < userview::RegionCount; ++r)
         if (r != region)
             others.push_back(fillOf(r));
