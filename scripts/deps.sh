@@ -30,6 +30,7 @@ test_packages=(
     clang-format git                       # the layout of the tracked sources
     libeigen3-dev libjpeg-dev   # the map generator's warp fit and its 4:4:4 JPEG writer
     libbenchmark-dev libxcb1-dev                 # bench/ and its start-up script
+    at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi   # the accessibility bus and a listener on it, for the screen-reader test
 )
 
 packages=("${build_packages[@]}")

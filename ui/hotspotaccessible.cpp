@@ -5,8 +5,13 @@
 #include "maphotspot.h"
 
 #include <QAccessibleWidget>
+#include <QPointer>
 
 namespace {
+
+// The hotspot of the region chosen from the keyboard, which has the focus for a screen
+// reader while its map has the focus.
+QPointer<MapHotspot> focusedHotspot;
 
 class HotspotAccessible : public QAccessibleWidget {
 public:
@@ -15,8 +20,16 @@ public:
     {
     }
 
-    // Pressing is all it offers: it never takes the focus.
+    // Pressing is all it offers; the focus comes to it only from the map's keys.
     QStringList actionNames() const override { return {pressAction()}; }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focusable = true;
+        state.focused = widget() == focusedHotspot && widget()->parentWidget()->hasFocus();
+        return state;
+    }
 
     void doAction(const QString &actionName) override
     {
@@ -37,4 +50,17 @@ void makeHotspotsPressable()
 {
     static const bool installed = (QAccessible::installFactory(hotspotAccessible), true);
     Q_UNUSED(installed);
+}
+
+void giveAccessibleFocus(MapHotspot *hotspot)
+{
+    QWidget *const map = hotspot          ? hotspot->parentWidget()
+                         : focusedHotspot ? focusedHotspot->parentWidget()
+                                          : nullptr;
+    focusedHotspot = hotspot;
+    if (!map || !map->hasFocus())
+        return;
+    QObject *const focus = hotspot ? static_cast<QObject *>(hotspot) : map;
+    QAccessibleEvent event(focus, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
 }

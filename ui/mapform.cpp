@@ -10,6 +10,7 @@
 #include "maphotspot.h"
 #include "mappicture.h"
 #include "normalwindowstate.h"
+#include "regionnavigation.h"
 #include "screencentring.h"
 #include "wholenumber.h"
 #include "windowfont.h"
@@ -124,6 +125,8 @@ MapForm::MapForm(const QStringList &hotspotRegions, QWidget *parent)
         connect(label, &MapHotspot::clicked, this, [this, i] { Label2_Click(i); });
     }
 
+    navigateByKeyboard();
+
     setTabOrder(info, Picture1);
     info->setFocus();
 
@@ -144,11 +147,39 @@ QStringList MapForm::builtInHotspotRegions()
 
 void MapForm::Label2_Click(int index)
 {
+    if (const std::optional<QString> sentence = hotspotSentence(index))
+        Text1[0]->setPlainText(*sentence);
+}
+
+std::optional<QString> MapForm::hotspotSentence(int index) const
+{
     const auto region = regions::RoundedWholeNumber(List1[0].value(index).toStdString());
     const QStringList &names = List1[1];
     const QStringList &descriptions = List1[2];
     if (!region || *region < 0 || *region >= names.size() || *region >= descriptions.size())
-        return;
-    Text1[0]->setPlainText(fromUtf8(regions::RegionSentence(names[*region].toStdString(),
-                                                            descriptions[*region].toStdString())));
+        return std::nullopt;
+    return fromUtf8(
+        regions::RegionSentence(names[*region].toStdString(), descriptions[*region].toStdString()));
+}
+
+// Each region is pressed from the keyboard as a click on the first hotspot that covers it.
+void MapForm::navigateByKeyboard()
+{
+    std::array<int, regions::RegionCount> firstHotspot{};
+    std::array<MapHotspot *, regions::RegionCount> hotspotOf{};
+    for (int i = regions::HotspotCount - 1; i >= 0; --i) {
+        const auto region = std::size_t(regions::Hotspots[std::size_t(i)].region);
+        firstHotspot[region] = i;
+        hotspotOf[region] = Label2[std::size_t(i)];
+    }
+    const auto regionInBox = [this, firstHotspot] {
+        const QString text = Text1[0]->toPlainText();
+        for (int r = 0; r < regions::RegionCount; ++r)
+            if (hotspotSentence(firstHotspot[std::size_t(r)]) == text)
+                return r;
+        return -1;
+    };
+    auto *navigation = new RegionNavigation(Picture1, hotspotOf, regionInBox);
+    connect(navigation, &RegionNavigation::pressed, this,
+            [](MapHotspot *hotspot) { emit hotspot->clicked(); });
 }

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QLabel;
 class InformationBox;
@@ -38,6 +39,11 @@ public slots:
     void Label2_Click(int index);
 
 private:
+    // The sentence Label2_Click(index) writes, or nothing where it writes none.
+    std::optional<QString> hotspotSentence(int index) const;
+    // The keys that choose and press a region while the map has the focus.
+    void navigateByKeyboard();
+
     QLabel *Label1;
     MapPicture *Picture1;
     std::array<MapHotspot *, regions::HotspotCount> Label2{};

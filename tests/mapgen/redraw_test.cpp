@@ -43,7 +43,9 @@ Difference compare(const QImage &redrawn, const QImage &committed, int tolerance
     return d;
 }
 
-const char *const Assets[] = {"map.jpg", "map@2x.jpg", "icon.png", "icon-64.png", "icon-128.png"};
+const char *const Pictures[] = {"map.jpg", "map@2x.jpg", "icon.png", "icon-64.png", "icon-128.png"};
+// What the keyboard outlines regions by, read from the map: the same to the byte.
+const char *const RegionData[] = {"regionmask.png", "regionmap.txt"};
 
 struct MapgenRun {
     int exitCode = -1;
@@ -90,7 +92,7 @@ TEST(MapRedraw, GivesTheCommittedAssetsAgain)
     const MapgenRun run = runMapgen({}, output.path());
     ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
 
-    for (const char *name : Assets) {
+    for (const char *name : Pictures) {
         SCOPED_TRACE(name);
         const QImage redrawn(output.filePath(name)),
             committed(QStringLiteral(ASSETS_DIR "/") + name);
@@ -100,6 +102,13 @@ TEST(MapRedraw, GivesTheCommittedAssetsAgain)
         const Difference d = compare(redrawn, committed, 8);
         EXPECT_LE(d.differing, redrawn.width() * redrawn.height() / 1000);
         EXPECT_LE(d.meanError, 0.5);
+    }
+    for (const char *name : RegionData) {
+        SCOPED_TRACE(name);
+        QFile redrawn(output.filePath(name)), committed(QStringLiteral(ASSETS_DIR "/") + name);
+        ASSERT_TRUE(redrawn.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(committed.open(QIODevice::ReadOnly));
+        EXPECT_EQ(redrawn.readAll(), committed.readAll());
     }
 }
 
@@ -112,14 +121,19 @@ TEST(MapRedraw, LeavesTheAssetsAsTheyWereWhenTheMapBreaksALimit)
     QTemporaryDir output;
     ASSERT_TRUE(output.isValid());
     const QDateTime longAgo(QDate(2020, 1, 1), QTime(12, 0), Qt::UTC);
-    for (const char *name : Assets) {
+    QStringList assets;
+    for (const char *name : Pictures)
+        assets << name;
+    for (const char *name : RegionData)
+        assets << name;
+    for (const QString &name : assets) {
         ASSERT_TRUE(QFile::copy(QStringLiteral(ASSETS_DIR "/") + name, output.filePath(name)));
         QFile copy(output.filePath(name));
         ASSERT_TRUE(copy.open(QIODevice::ReadWrite));
         ASSERT_TRUE(copy.setFileTime(longAgo, QFileDevice::FileModificationTime));
     }
     const std::map<QString, FileState> before = contents(output.path());
-    ASSERT_EQ(before.size(), std::size(Assets));
+    ASSERT_EQ(before.size(), std::size_t(assets.size()));
 
     const MapgenRun run = runMapgen({"--tighten", "max-anisotropy=1.01"}, output.path());
     EXPECT_EQ(run.exitCode, 1) << run.output.toStdString();

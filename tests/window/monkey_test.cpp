@@ -40,7 +40,8 @@ std::optional<int> hotspotAt(QPoint windowPoint)
 // control under that first press. A click on a hotspot is the primary or secondary button
 // pressed and released on points the gesture's hotspot owns; the second press of a
 // double click is no click of its own. The box shows the task text until the first click
-// and then the sentence of the hotspot clicked last.
+// and then the sentence of the hotspot clicked last, or of the region that Enter or Space
+// pressed on the map (which one the keyboard tests hold to; here any region's will do).
 class Model {
 public:
     void press(Qt::MouseButton button, QPoint at, bool secondOfDoubleClick = false)
@@ -59,7 +60,7 @@ public:
         if (armed_ & button) {
             armed_ &= ~button;
             if (hotspotAt(at) == target_) {
-                clicked_ = target_;
+                sentence_ = hotspotSentence(*target_);
                 ++clicks_;
                 clickedHotspots_.insert(*target_);
             }
@@ -70,10 +71,15 @@ public:
         }
     }
 
-    QString expectedText(const QString &taskText) const
+    // Enter or Space on the map with the box holding text: a region's sentence stands.
+    void pressedOnMap(const QString &text)
     {
-        return clicked_ ? hotspotSentence(*clicked_) : taskText;
+        for (int r = 0; r < regions::RegionCount; ++r)
+            if (text == sentenceOf(r))
+                sentence_ = text;
     }
+
+    QString expectedText(const QString &taskText) const { return sentence_.value_or(taskText); }
 
     Qt::MouseButtons held() const { return held_; }
     int clicks() const { return clicks_; }
@@ -83,7 +89,7 @@ private:
     Qt::MouseButtons held_;
     Qt::MouseButtons armed_;
     std::optional<int> target_;
-    std::optional<int> clicked_;
+    std::optional<QString> sentence_;
     int clicks_ = 0;
     std::set<int> clickedHotspots_;
 };
@@ -253,7 +259,14 @@ void MonkeyTest::type()
     const KeyStroke &stroke = pick(random_, editingKeys());
     log(u"key %1 with modifiers %2"_s.arg(QKeySequence(stroke.key).toString())
             .arg(stroke.modifiers.toInt(), 0, 16));
+    // The window's focus, which keys sent to it reach even while it is not active.
+    const QWidget *focus = text_->window()->focusWidget();
+    const bool onMap = focus && focus->objectName() == u"Picture1"_s;
     QTest::sendKeyEvent(QTest::Click, window_, stroke.key, stroke.text, stroke.modifiers);
+    const bool pressing = stroke.key == Qt::Key_Return || stroke.key == Qt::Key_Enter
+                          || stroke.key == Qt::Key_Space;
+    if (onMap && pressing)
+        model_.pressedOnMap(text_->toPlainText());
 }
 
 // What an input method does: it sends its text to the focused control when that control

@@ -21,6 +21,7 @@
 #include "outputfiles.h"
 #include "plainfit.h"
 #include "projection.h"
+#include "regionoutlines.h"
 #include "regionsunderpixels.h"
 #include "scene.h"
 #include "straightruns.h"
@@ -30,6 +31,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <utility>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -224,7 +226,7 @@ int main(int argc, char *argv[])
         const Scene scene = BuildScene(data, atlas, warp);
         const QByteArray map = EncodeJpeg(Render(scene, 1), JpegQuality, 96);
         // Every file of the run, written only once every check below has passed.
-        const std::vector<OutputFile> files{
+        std::vector<OutputFile> files{
             {"map.jpg", map},
             {"map@2x.jpg", EncodeJpeg(Render(scene, 2), JpegQuality, 192)},
             {"icon.png", IconPng(32)},
@@ -233,8 +235,15 @@ int main(int argc, char *argv[])
         };
 
         // The picture as a pupil sees it, read back from the file as written.
-        const std::vector<int> shown = ClassifyPixels(QImage::fromData(map));
+        const QImage mapAsWritten = QImage::fromData(map);
+        const std::vector<int> shown = ClassifyPixels(mapAsWritten);
         const Agreement drawn = MeasureAgreement(shown);
+        // Beside the map, what the program outlines a region chosen from the keyboard by.
+        std::vector<QPointF> dots;
+        for (const Scene::Centre &centre : scene.centres)
+            dots.push_back(centre.dot);
+        for (OutputFile &file : RegionOutlineFiles(shown, mapAsWritten, dots))
+            files.push_back(std::move(file));
         printAgreement("map.jpg as drawn:", drawn);
         printRegions(drawn);
         printMismatch(shown);

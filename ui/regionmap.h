@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The regions as the map picture draws them, which the map generator wrote beside the
+// picture: the region each image pixel shows, each region's town dot and the pairs of
+// regions that touch. Only the keyboard needs them, so they are read on its first use.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
+#include <array>
+#include <bitset>
+
+#include "catalogue.h"
+
+class RegionMap {
+public:
+    // The built-in map, read the first time it is asked for.
+    static const RegionMap &builtIn();
+
+    // The region the image point shows, or -1 off the regions (and outside the image).
+    int regionAt(QPoint imagePoint) const;
+    // The town dot of a region, in image pixels.
+    QPoint centre(int region) const { return centres_[std::size_t(region)]; }
+    // The smallest rectangle of image pixels that holds every pixel of a region.
+    QRect bounds(int region) const { return bounds_[std::size_t(region)]; }
+    bool touch(int a, int b) const { return touching_[std::size_t(a)][std::size_t(b)]; }
+
+private:
+    RegionMap();
+
+    QImage mask_; // one grey value per pixel: the region's number, 255 for none
+    std::array<QPoint, regions::RegionCount> centres_{};
+    std::array<QRect, regions::RegionCount> bounds_{};
+    std::array<std::bitset<regions::RegionCount>, regions::RegionCount> touching_{};
+};
