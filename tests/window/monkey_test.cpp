@@ -74,7 +74,7 @@ public:
     // Enter or Space on the map with the box holding text: a region's sentence stands.
     void pressedOnMap(const QString &text)
     {
-        for (int r = 0; r < regions::RegionCount; ++r)
+        for (int r = 0; r < userview::RegionCount; ++r)
             if (text == sentenceOf(r))
                 sentence_ = text;
     }

@@ -31,10 +31,10 @@
 
 #include <cstdio>
 #include <exception>
-#include <utility>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 using namespace mapgen;
 
