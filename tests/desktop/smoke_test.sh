@@ -261,7 +261,11 @@ check_wayland_window() {
     echo "ok: it stays in its normal state"
 
     if ((takes_close)); then
-        # The new window has the focus; Alt+F4 is GNOME's close keystroke.
+        # Alt+F4, GNOME's close keystroke, closes the active window: once the compositor
+        # has activated the program's (a configure that carries a state, the only one the
+        # program can be in).
+        activated() { grep -q -E '^\[[0-9. ]+\] xdg_toplevel@[0-9]+\.configure\([0-9]+, [0-9]+, array\[[1-9]' "$work/program.log"; }
+        eventually 60 activated || fail "the compositor did not activate the window: $(tail -n 20 "$work/program.log")"
         DBUS_SESSION_BUS_ADDRESS=$(cat "$work/desktop-bus") "$mutterkeys" 0xffe9 0xffc1 \
             || fail "mutter took no keys"
         check_ends_when_closed
