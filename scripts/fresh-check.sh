@@ -82,7 +82,10 @@ mount_in_root sys -t sysfs sysfs
 mount_in_root dev --bind /dev
 mount_in_root dev/pts -t devpts devpts -o newinstance,ptmxmode=0666
 mount_in_root dev/shm -t tmpfs tmpfs -o mode=1777
-chmod 1777 "$root/tmp"
+# The tests' X servers choose free display numbers by lock files in /tmp and by sockets in
+# the abstract namespace, which the root shares with the machine: with the machine's /tmp
+# too, a server in the root and one outside never take the same number.
+mount_in_root tmp --bind /tmp
 
 echo "fresh-check: .ci/run of $(git -C "$repository" log -1 --format='%h %s' "$commit")"
 start=$(date +%s)

@@ -47,6 +47,7 @@ trap stop_started EXIT
 # connections.
 start_xvfb() {
     [[ -n $started_work ]] || started_work=$(mktemp -d)
+    : >"$started_work/display"
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
         3>"$started_work/display" 2>"$started_work/xvfb.log" &
     local xvfb=$!
