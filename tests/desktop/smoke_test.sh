@@ -66,7 +66,7 @@ program_gone() {
 }
 
 check_ends_when_closed() {
-    eventually 60 program_gone || fail "closing the window did not end the program"
+    eventually 60 program_gone || fail "closing the window did not end the program; its log ends: $(tail -n 8 "$work/program.log")"
     local status=0
     wait "$program_pid" || status=$?
     # What it said, without the protocol log.
