@@ -22,6 +22,7 @@ test_packages=(
     xvfb xfwm4 dbus-daemon x11-utils xdotool wmctrl   # the window under a real X server and window manager
     openbox mutter      # the smoke test's other X window managers; mutter is also GNOME's Wayland compositor
     weston xwayland     # the smoke test's headless Wayland compositor, and the X server it and mutter offer
+    wayland-utils       # wayland-info: the smoke test waits until a compositor answers and has an output
     qt6-wayland         # the toolkit's Wayland platform, for the program as a Wayland client
     xclip               # the smoke test reads the information box back through the X selection
     dbus-x11            # its bus autolaunch, which the program must not set off when it has no session bus

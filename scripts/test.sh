@@ -14,7 +14,8 @@ ctest --test-dir build --output-on-failure -j "$(nproc)"
 
 # "scripts/test.sh quick" stops here. Otherwise every test runs once more in a build with
 # AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, where any report fails
-# the test, and the fuzz targets run for half a minute each.
+# the test (cmake/sanitizers.cmake; cmake/lsan.supp lists the few system libraries whose
+# leaks are forgiven), and the fuzz targets run for half a minute each.
 [[ "${1:-}" == quick ]] && exit 0
 export UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS="suppressions=$PWD/cmake/lsan.supp"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" -DOBLASTI_SANITIZE=ON

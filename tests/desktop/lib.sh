@@ -1,34 +1,60 @@
 # SPDX-FileCopyrightText: 2026 Oblasti developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# What the desktop tests share. Source it from a bash script that runs with set -euo pipefail.
+# What the tests that start display servers share; sourced, after "set -euo pipefail".
+#   fail MESSAGE...     says "FAIL (<test_context>): MESSAGE" (or "FAIL: MESSAGE" where
+#                       test_context is unset) on standard error and ends the test with 1
+#   eventually SECONDS COMMAND [ARGUMENT...]
+#                       runs COMMAND every tenth of a second until it succeeds; returns 1
+#                       once SECONDS have passed without
+#   start_xvfb          starts an X server of its own on a free display, exports DISPLAY
+#                       once it takes connections, and fails with its log if it does not
+#   stop_started        ends the servers started here; it runs when the shell exits, and
+#                       a script that sets its own EXIT trap calls it from there
+# Waits are for a server's own sign that it is ready; their limits only end a run that
+# would hang, and are generous for a busy machine.
 
-# Ends the test with MSG on the standard error.
 fail() {
-    echo "FAIL: $*" >&2
+    echo "FAIL${test_context:+ ($test_context)}: $*" >&2
     exit 1
 }
 
-# Runs CMD... every tenth of a second until it succeeds; fails after SECONDS.
 eventually() {
     local seconds=$1
     shift
-    local deadline=$((SECONDS + seconds))
+    # Whole microseconds from bash's own clock, so that a slow COMMAND counts too.
+    local deadline=$((${EPOCHREALTIME/./} + seconds * 1000000))
     until "$@"; do
-        ((SECONDS < deadline)) || return 1
+        ((${EPOCHREALTIME/./} < deadline)) || return 1
         sleep 0.1
     done
 }
 
-# Starts Xvfb on a free display, with no window manager, and exports DISPLAY; the server
-# ends when the test does.
+started_pids=()
+started_work=
+
+stop_started() {
+    local pid
+    for pid in "${started_pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    started_pids=()
+    [[ -z $started_work ]] || rm -rf "$started_work"
+}
+trap stop_started EXIT
+
+# Xvfb picks a free display number itself and writes it, with a line end, once it takes
+# connections.
 start_xvfb() {
-    local display_file
-    display_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-    xvfb_pid=$!
-    trap 'kill "$xvfb_pid" 2>/dev/null' EXIT
-    eventually 10 test -s "$display_file" || fail "Xvfb did not start"
-    DISPLAY=":$(head -n1 "$display_file")"
-    export DISPLAY
-    rm -f "$display_file"
+    [[ -n $started_work ]] || started_work=$(mktemp -d)
+    : >"$started_work/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+        3>"$started_work/display" 2>"$started_work/xvfb.log" &
+    local xvfb=$!
+    started_pids+=("$xvfb")
+    local number=
+    answered() { read -r number <"$started_work/display" || ! kill -0 "$xvfb" 2>/dev/null; }
+    eventually 60 answered || fail "Xvfb did not take connections within 60 s: $(cat "$started_work/xvfb.log")"
+    [[ $number =~ ^[0-9]+$ ]] || fail "Xvfb ended before it took connections: $(cat "$started_work/xvfb.log")"
+    export DISPLAY=:$number
 }

@@ -11,20 +11,8 @@ build=$1
 scratch=$2
 id=bg.oblasti.karta
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Tries a condition every tenth of a second for up to ten seconds.
-eventually() {
-    local try
-    for try in $(seq 100); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+source "$(dirname "$0")/../desktop/lib.sh"
+test_context=desktop_entry
 
 rm -rf "$scratch"
 mkdir -p "$scratch"
@@ -71,15 +59,11 @@ mkdir -m 700 "$scratch/home" "$scratch/runtime"
 env -u QT_QPA_PLATFORM HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" \
     "$program" >"$scratch/program.log" 2>&1 &
 program_pid=$!
-cleanup() {
-    kill "$program_pid" 2>/dev/null || true
-    wait "$program_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
+started_pids+=("$program_pid")
 
 window=
 find_window() { window=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | head -n1); [[ -n $window ]]; }
-eventually find_window || fail "the installed program showed no window: $(cat "$scratch/program.log")"
+eventually 60 find_window || fail "the installed program showed no window: $(cat "$scratch/program.log")"
 
 # WM_CLASS(STRING) = "instance", "class"
 real=$(xprop -id "$window" WM_CLASS)

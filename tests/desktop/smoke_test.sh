@@ -1,28 +1,27 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Oblasti developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The real program on the desktops pupils have (see smoke_desktops.sh), for what the
+# The real program on the desktops pupils have (see desktops.sh), for what the
 # offscreen platform cannot show: the frame the window manager gives the window, its fixed
 # size, its place on the screen, its tool-tips, a click, that closing it ends the program,
 # and that it writes nothing, not even with no session bus. It is started with the
 # toolkit's own command-line options, which must change nothing.
 # Starts its desktop in a runtime directory of its own and ends every process it started.
-# Usage: smoke_test.sh DESKTOP path/to/oblasti path/to/mutter_keys
+# Usage: smoke_test.sh DESKTOP path/to/oblasti path/to/mutterkeys
 set -euo pipefail
 
 desktop=$1
 program=$2
-mutter_keys=$3
+mutterkeys=$3
+here=$(dirname "$0")
+source "$here/lib.sh"
+test_context=$desktop
 work=$(mktemp -d)
-pids=()
 session=
 
 cleanup() {
-    local pid try
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
+    local try
+    stop_started
     # The desktop's session: its bus and every service and server it started (xfconfd
     # writes its settings into the home as it goes), all gone before the home is removed.
     if [[ -n $session ]]; then
@@ -37,25 +36,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-    echo "FAIL ($desktop): $*" >&2
-    exit 1
-}
-
-# Tries a condition every tenth of a second for up to twenty seconds: servers and window
-# managers may start slowly on a busy machine.
-eventually() {
-    local try
-    for try in $(seq 200); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 mkdir -m 700 "$work/runtime" "$work/program-home"
 export XDG_RUNTIME_DIR=$work/runtime
-source "$(dirname "$0")/smoke_desktops.sh"
+source "$here/desktops.sh"
 start_desktop "$desktop"
 
 # --- The program -------------------------------------------------------------------------
@@ -73,7 +56,7 @@ env -u QT_QPA_PLATFORM -u DBUS_SESSION_BUS_ADDRESS "${program_environment[@]}" \
     "$program" -qwindowtitle Подменено -platform offscreen -reverse -style windows \
     -stylesheet "$work/style.qss" >"$work/program.log" 2>&1 &
 program_pid=$!
-pids+=("$program_pid")
+started_pids+=("$program_pid")
 
 # Ended, even if not yet waited for.
 program_gone() {
@@ -83,7 +66,7 @@ program_gone() {
 }
 
 check_ends_when_closed() {
-    eventually program_gone || fail "closing the window did not end the program"
+    eventually 60 program_gone || fail "closing the window did not end the program; its log ends: $(tail -n 8 "$work/program.log")"
     local status=0
     wait "$program_pid" || status=$?
     # What it said, without the protocol log.
@@ -95,7 +78,7 @@ check_ends_when_closed() {
 check_nothing_written() {
     if ! program_gone; then
         kill "$program_pid"
-        eventually program_gone || fail "the program does not end"
+        eventually 60 program_gone || fail "the program does not end"
     fi
     [[ -z $(ls -A "$work/program-home") ]] || fail "the program wrote into its home: $(ls -A "$work/program-home")"
     echo "ok: it wrote nothing"
@@ -140,11 +123,11 @@ in_normal_state() {
 
 check_x_window() {
     find_window() { window=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | head -n1); [[ -n $window ]]; }
-    eventually find_window || fail "no X window appeared (on Wayland itself, or on another platform?): $(cat "$work/program.log")"
+    eventually 60 find_window || fail "no X window appeared (on Wayland itself, or on another platform?): $(cat "$work/program.log")"
     read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {print w, $2}')
 
     if ((places_windows)); then
-        eventually centred || fail "frame ${frame_width}x${frame_height} at ($frame_x, $frame_y) is not centred on ${screen_width}x${screen_height}"
+        eventually 60 centred || fail "frame ${frame_width}x${frame_height} at ($frame_x, $frame_y) is not centred on ${screen_width}x${screen_height}"
         echo "ok: frame ${frame_width}x${frame_height} centred at ($frame_x, $frame_y)"
     fi
     read_geometry
@@ -195,11 +178,11 @@ check_x_window() {
         wmctrl -i -r "$window" -b add,fullscreen
         wmctrl -i -r "$window" -b add,above
         above() { prop _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
-        eventually above || true
-        eventually in_normal_state || fail "resizing, maximising or full screen made it ${width}x${height}: $(prop _NET_WM_STATE)"
+        eventually 60 above || true
+        eventually 60 in_normal_state || fail "resizing, maximising or full screen made it ${width}x${height}: $(prop _NET_WM_STATE)"
         wmctrl -i -r "$window" -b remove,above
         if ((places_windows)); then
-            eventually centred || fail "full screen and back left the frame at ($frame_x, $frame_y)"
+            eventually 60 centred || fail "full screen and back left the frame at ($frame_x, $frame_y)"
         fi
         echo "ok: resizing, maximising and full screen leave it 519x464 in its place"
     fi
@@ -229,11 +212,11 @@ check_tool_tips() {
     # The map's origin is at (10, 26) in the window; (64, 30) of the map is hotspot 0.
     timeout 10 xdotool windowactivate --sync "$window" 2>/dev/null || true
     xdotool mousemove --window "$window" 74 56
-    eventually tooltip_shown || fail "no tool-tip over hotspot 0"
+    eventually 60 tooltip_shown || fail "no tool-tip over hotspot 0"
     # (2, 2) of the map, its green margin, belongs to no hotspot. That none comes up can
     # only be seen by waiting longer than the tool-tip delay.
     xdotool mousemove --window "$window" 12 28
-    eventually tooltip_gone || fail "the tool-tip stays over the margin"
+    eventually 60 tooltip_gone || fail "the tool-tip stays over the margin"
     sleep 1.5
     tooltip_gone || fail "a tool-tip shows over the margin"
     echo "ok: tool-tip over a hotspot, none over the margin"
@@ -250,7 +233,7 @@ check_click() {
     xdotool mousemove --window "$window" 74 56 click 1
     # Into the box, at (8, 368) in the window, and all of its text selected.
     xdotool mousemove --window "$window" 250 400 click 1 key ctrl+a
-    eventually box_reads "Област Видин е с площ 3032.9 кв.км" \
+    eventually 60 box_reads "Област Видин е с площ 3032.9 кв.км" \
         || fail "after a click on hotspot 0 the box holds '$box_text'"
     echo "ok: a click on hotspot 0 writes Vidin's sentence into the box"
 }
@@ -263,7 +246,7 @@ last_request() { grep -o -E -- "-> xdg_toplevel@[0-9]+\.$1\(.*\)" "$work/program
 check_wayland_window() {
     # Shown: configured by the compositor, and a picture attached to its surface after.
     shown() { grep -A1000000 'ack_configure' "$work/program.log" | grep -q -- '-> wl_surface@[0-9]*\.attach(wl_buffer'; }
-    eventually shown || fail "no Wayland window appeared: $(tail -n 20 "$work/program.log")"
+    eventually 60 shown || fail "no Wayland window appeared: $(tail -n 20 "$work/program.log")"
 
     [[ $(last_request set_title) == "(\"$title\")" ]] || fail "title is $(last_request set_title)"
     echo "ok: title"
@@ -278,8 +261,12 @@ check_wayland_window() {
     echo "ok: it stays in its normal state"
 
     if ((takes_close)); then
-        # The new window has the focus; Alt+F4 is GNOME's close keystroke.
-        DBUS_SESSION_BUS_ADDRESS=$(cat "$work/desktop-bus") "$mutter_keys" 0xffe9 0xffc1 \
+        # Alt+F4, GNOME's close keystroke, closes the active window: once the compositor
+        # has activated the program's (a configure that carries a state, the only one the
+        # program can be in).
+        activated() { grep -q -E '^\[[0-9. ]+\] xdg_toplevel@[0-9]+\.configure\([0-9]+, [0-9]+, array\[[1-9]' "$work/program.log"; }
+        eventually 60 activated || fail "the compositor did not activate the window: $(tail -n 20 "$work/program.log")"
+        DBUS_SESSION_BUS_ADDRESS=$(cat "$work/desktop-bus") "$mutterkeys" 0xffe9 0xffc1 \
             || fail "mutter took no keys"
         check_ends_when_closed
     fi

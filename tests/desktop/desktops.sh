@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 Oblasti developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The desktops the smoke test runs the program on; sourced by smoke_test.sh, which provides
-# $work, the pids and session that its cleanup ends, fail and eventually.
+# $work and the session that its cleanup ends, and lib.sh.
 #
 #   xfwm4, openbox, mutter   an X server (Xvfb) with that window manager
 #   mutter-wayland           GNOME's compositor, headless, with its XWayland server
@@ -20,7 +20,7 @@
 #   offers_minimise the window manager offers minimise whatever the window asks
 #   takes_input     synthetic pointer and keys (XTEST) reach the program
 #   takes_close     the window manager closes a window on _NET_CLOSE_WINDOW, or (on
-#                   Wayland itself) the compositor takes Alt+F4 from mutter_keys
+#                   Wayland itself) the compositor takes Alt+F4 from mutterkeys
 
 wayland_socket=oblasti-smoke
 
@@ -37,31 +37,44 @@ start_session() {
 
 desktop_log() { cat "$work/desktop.log"; }
 
-# An X server of its own; Xvfb picks a free display number and writes it once it takes
-# connections.
-start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    pids+=($!)
-    eventually test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    export DISPLAY=":$(head -n1 "$work/display")"
-    unset WAYLAND_DISPLAY
+# A window manager on $DISPLAY has announced itself: the root window names its check window.
+wait_for_x_window_manager() {
+    wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    eventually 60 wm_ready || fail "$1 set no _NET_SUPPORTING_WM_CHECK on $DISPLAY: $(desktop_log)"
 }
 
 start_x_window_manager() {
     start_xvfb
+    unset WAYLAND_DISPLAY
     start_session "$@"
-    wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-    eventually wm_ready || fail "the window manager did not start: $(desktop_log)"
+    wait_for_x_window_manager "$1"
 }
 
-wayland_ready() { [[ -S $XDG_RUNTIME_DIR/$wayland_socket ]]; }
+# The compositor takes Wayland clients once a client's round trip through its socket comes
+# back with an output to show windows on; WAYLAND_DISPLAY names it from then on.
+wait_for_wayland() {
+    wayland_ready() {
+        [[ -S $XDG_RUNTIME_DIR/$wayland_socket ]] &&
+            WAYLAND_DISPLAY=$wayland_socket wayland-info 2>/dev/null | grep -q "interface: 'wl_output'"
+    }
+    eventually 60 wayland_ready || fail "$1 offered no Wayland output on $wayland_socket: $(desktop_log)"
+    export WAYLAND_DISPLAY=$wayland_socket
+}
+
+# A name on the desktop's session bus has an owner.
+bus_name_owned() {
+    [[ -s $work/desktop-bus ]] &&
+        DBUS_SESSION_BUS_ADDRESS=$(cat "$work/desktop-bus") dbus-send --session --print-reply \
+            --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null |
+        grep -q 'boolean true'
+}
 
 # The compositor names its X display in its log once it listens there; the X server itself
 # starts when the first X client connects.
 x_display_from_log() {
     local pattern=$1
     display_named() { grep -q -E "$pattern" "$work/desktop.log"; }
-    eventually display_named || fail "the compositor names no X display: $(desktop_log)"
+    eventually 60 display_named || fail "the compositor names no X display: $(desktop_log)"
     DISPLAY=$(grep -o -E "$pattern" "$work/desktop.log" | grep -o -E ':[0-9]+' | head -n1)
     export DISPLAY
 }
@@ -84,25 +97,29 @@ start_desktop() {
         [[ $1 == *-native ]] && no_x=(--no-x11)
         start_session mutter --headless --wayland "${no_x[@]}" --virtual-monitor 1280x1024 \
             --wayland-display="$wayland_socket"
-        eventually wayland_ready || fail "mutter did not start: $(desktop_log)"
-        export WAYLAND_DISPLAY=$wayland_socket
+        wait_for_wayland mutter
         if [[ $1 == *-native ]]; then
             x_client=0
             unset DISPLAY
+            # mutterkeys presses keys through mutter's remote desktop interface.
+            eventually 60 bus_name_owned org.gnome.Mutter.RemoteDesktop \
+                || fail "mutter offers no org.gnome.Mutter.RemoteDesktop: $(desktop_log)"
         else
             x_display_from_log 'Using public X11 display :[0-9]+'
             # Its X server admits the clients that show the key it keeps in the runtime
             # directory.
-            XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* | head -n1)
+            auth_written() { compgen -G "$XDG_RUNTIME_DIR/.mutter-Xwaylandauth.*" >/dev/null; }
+            eventually 60 auth_written || fail "mutter wrote no key for its X server: $(desktop_log)"
+            XAUTHORITY=$(compgen -G "$XDG_RUNTIME_DIR/.mutter-Xwaylandauth.*" | head -n1)
             export XAUTHORITY
+            wait_for_x_window_manager mutter
         fi ;;
     weston | weston-native)
         local xwayland=()
         [[ $1 == weston ]] && xwayland=(--xwayland)
         start_session weston --backend=headless-backend.so --socket="$wayland_socket" \
             --width=1280 --height=1024 "${xwayland[@]}"
-        eventually wayland_ready || fail "weston did not start: $(desktop_log)"
-        export WAYLAND_DISPLAY=$wayland_socket
+        wait_for_wayland weston
         # Nothing from outside reaches weston's keys or pointer, nor closes its windows.
         takes_input=0 takes_close=0
         if [[ $1 == weston ]]; then
@@ -111,6 +128,7 @@ start_desktop() {
             # XWayland moves no pointer for synthetic input.
             places_windows=0 lists_actions=0
             x_display_from_log 'xserver listening on display :[0-9]+'
+            wait_for_x_window_manager weston
         else
             x_client=0
             unset DISPLAY

@@ -4,7 +4,7 @@
 // desktop interface that mutter offers on its session bus: the keys, given as X keysyms,
 // are pressed in turn and released in reverse order. The smoke test closes the program's
 // Wayland window with it, where nothing else can reach the compositor's keys.
-// Usage: mutter_keys KEYSYM...        (0xffe9 0xffc1 is Alt+F4)
+// Usage: mutterkeys KEYSYM...        (0xffe9 0xffc1 is Alt+F4)
 #include <QCoreApplication>
 #include <QDBusInterface>
 #include <QDBusObjectPath>
@@ -20,7 +20,7 @@ namespace {
 bool succeeded(const QDBusMessage &reply)
 {
     if (reply.type() == QDBusMessage::ErrorMessage)
-        std::fprintf(stderr, "mutter_keys: %s\n", qPrintable(reply.errorMessage()));
+        std::fprintf(stderr, "mutterkeys: %s\n", qPrintable(reply.errorMessage()));
     return reply.type() != QDBusMessage::ErrorMessage;
 }
 
@@ -34,7 +34,7 @@ int main(int argc, char *argv[])
         bool ok = false;
         keysyms.append(argument.toUInt(&ok, 0));
         if (!ok) {
-            std::fprintf(stderr, "mutter_keys: '%s' is no keysym\n", qPrintable(argument));
+            std::fprintf(stderr, "mutterkeys: '%s' is no keysym\n", qPrintable(argument));
             return 2;
         }
     }
@@ -44,7 +44,7 @@ int main(int argc, char *argv[])
     // The session lasts as long as this program's connection to the bus.
     const QDBusReply<QDBusObjectPath> path = desktop.call(u"CreateSession"_s);
     if (!path.isValid()) {
-        std::fprintf(stderr, "mutter_keys: %s\n", qPrintable(path.error().message()));
+        std::fprintf(stderr, "mutterkeys: %s\n", qPrintable(path.error().message()));
         return 1;
     }
     QDBusInterface session(service, path.value().path(), service + u".Session"_s);
