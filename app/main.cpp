@@ -6,8 +6,8 @@
 
 int main(int, char *argv[])
 {
-    const ProgramSetUp program(argv[0]);
+    ProgramSetUp program(argv[0]);
     MapForm form;
     form.show();
-    return QApplication::exec();
+    return program.exec();
 }

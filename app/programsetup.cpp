@@ -10,7 +10,13 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -26,6 +32,24 @@ ProgramSetUp::ProgramSetUp(char *programName) : commandLine_(programName)
         application_.emplace(commandLine_.argc, commandLine_.argv);
     }
     setUpProgram();
+}
+
+// On Wayland the toolkit's teardown can wait for good for its event thread, which may sit
+// in a read of the display connection that nothing ends any more (seen under GNOME's
+// compositor, about once in thirty closes). The window is closed and the program keeps
+// nothing, so there it ends at once and leaves the connection for the system to close;
+// the sanitizer build first looks for leaks, as it would at a normal exit.
+int ProgramSetUp::exec()
+{
+    const int status = QApplication::exec();
+    if (QGuiApplication::platformName().startsWith(u"wayland"_s)) {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_do_leak_check();
+#endif
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }
 
 void setUpProgram()

@@ -18,6 +18,10 @@ public:
     // The program's name from its command line, which the toolkit gets alone.
     explicit ProgramSetUp(char *programName);
 
+    // Runs the toolkit's event loop until the window is closed, and gives the program's
+    // exit status.
+    int exec();
+
     ProgramSetUp(const ProgramSetUp &) = delete;
     ProgramSetUp &operator=(const ProgramSetUp &) = delete;
 
