@@ -50,26 +50,32 @@ pids+=($!)
 eventually 20 test -S "$bus" || fail "the session bus did not start: $(cat "$work/bus.log")"
 
 # Each case: its name | what the session has | the window's server | the bus it uses.
-#   X          DISPLAY names the X server           gone     DISPLAY names no server
-#   wayland    the compositor's socket, named by WAYLAND_DISPLAY, in the runtime directory
+#   X            DISPLAY names the X server
+#   gone         DISPLAY names a server that is not there
+#   wayland      the compositor's socket, named by WAYLAND_DISPLAY, in the runtime directory
 #   runtime-bus  the session bus in the runtime directory
-#   given-bus  DBUS_SESSION_BUS_ADDRESS names the session bus outside the runtime directory
-#   platform=P the user chose the platform P (QT_QPA_PLATFORM)
-# The bus column: given (the address as given), runtime (the runtime directory's), or
-# none (it looks in the runtime directory, finds none and starts none).
+#   given-bus    DBUS_SESSION_BUS_ADDRESS names the session bus, outside the runtime directory
+#   platform=P   the user chose the platform P (QT_QPA_PLATFORM)
+# The bus: given (the address as given), runtime (the runtime directory's), or none (it
+# looks in the runtime directory, finds none and starts none).
 cases=(
-    "an X server, nothing else                   | X runtime-bus                   | x       | runtime"
-    "an X server and Wayland: X is preferred     | X wayland                       | x       | none"
-    "a display that is gone, and Wayland         | gone wayland given-bus runtime-bus | wayland | given"
-    "Wayland alone                               | wayland runtime-bus             | wayland | runtime"
-    "Wayland chosen by the user beside X         | platform=wayland X wayland given-bus | wayland | given"
-    "X chosen by the user beside Wayland         | platform=xcb X wayland          | x       | none"
+    "X, a bus in the runtime directory     | X runtime-bus                        | x       | runtime"
+    "X and Wayland, no bus: X preferred    | X wayland                            | x       | none"
+    "a display gone, Wayland, bus given    | gone wayland given-bus runtime-bus   | wayland | given"
+    "Wayland alone, bus in the runtime dir | wayland runtime-bus                  | wayland | runtime"
+    "Wayland chosen beside X, bus given    | platform=wayland X wayland given-bus | wayland | given"
+    "X chosen beside Wayland, no bus       | platform=xcb X wayland               | x       | none"
 )
 
 # What the trace shows of the local socket PATH: a connection made to it (named in the
 # file system or, for X, in the abstract namespace with an @), or one tried at all.
 connected() { grep -F -e "sun_path=\"$1\"}" -e "sun_path=@\"$1\"}" "$trace" | grep -q ') = 0$'; }
 tried() { grep -q -F "sun_path=\"$1\"}" "$trace"; }
+started() { program_pid=$(grep -s -m1 -F "execve(\"$program\"" "$trace" | cut -d' ' -f1); [[ -n $program_pid ]]; }
+x_socket=/tmp/.X11-unix/X${x_display#:}
+x_window() { xdotool search --onlyvisible --pid "$program_pid" >/dev/null 2>&1; }
+# Shown on Wayland: configured by the compositor, and a picture attached to its surface after.
+wayland_window() { grep -A1000000 'ack_configure' "$log" | grep -q -- '-> wl_surface@[0-9]*\.attach(wl_buffer'; }
 
 failures=0
 n=0
@@ -103,13 +109,7 @@ for case in "${cases[@]}"; do
 
     problems=()
     program_pid=
-    started() { program_pid=$(grep -s -m1 -F "execve(\"$program\"" "$trace" | cut -d' ' -f1); [[ -n $program_pid ]]; }
     eventually 20 started || fail "$name: the program did not start: $(cat "$log")"
-
-    x_window() { xdotool search --onlyvisible --pid "$program_pid" >/dev/null 2>&1; }
-    # Shown on Wayland: configured by the compositor, and a picture attached to its surface after.
-    wayland_window() { grep -A1000000 'ack_configure' "$log" | grep -q -- '-> wl_surface@[0-9]*\.attach(wl_buffer'; }
-    x_socket=/tmp/.X11-unix/X${x_display#:}
     case $window_on in
         x) eventually 20 x_window || problems+=("no window on the X server")
            ! connected "$runtime/wayland-test" || problems+=("it connected to the compositor too") ;;
