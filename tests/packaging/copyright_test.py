@@ -61,14 +61,15 @@ for synopsis, text in texts.items():
 
 tracked = subprocess.run(["git", "-C", source, "ls-files", "-z"], check=True,
                          capture_output=True, text=True).stdout.split("\0")
-pictures = re.compile(r"\.(png|jpg)$")
 metadata = "packaging/bg.oblasti.karta.metainfo.xml.in"
 
 
+# The README: the map pictures and the icons (assets/) and the screenshot under
+# CC-BY-SA-4.0, the AppStream metadata under CC0-1.0, all else, the code, under the GPL.
 def readme_licence(path):
     if path == metadata:
         return "CC0-1.0"
-    if pictures.search(path) and (path.startswith("assets/") or path == "docs/screenshot.png"):
+    if path.startswith("assets/") or path == "docs/screenshot.png":
         return "CC-BY-SA-4.0"
     return "GPL-3+"
 
