@@ -58,6 +58,12 @@ mkdir -p "$incoming"
     fi
 done
 rm -rf "$incoming"
+# Tests read the tree's file list and its last commit through git, as in a checkout: the
+# copy is a repository of its own, whose last commit is the tree as it was copied.
+[[ -d $source/.git ]] || git -C "$source" init -q
+git -C "$source" add -A
+git -C "$source" -c user.name=mutation -c user.email=mutation@oblasti.invalid \
+    commit -q --allow-empty -m "the tree as copied"
 # The project finds its shared folder (geodata) beside itself.
 [[ -e $scratch/shared ]] || ln -s "$(realpath "$root/../shared")" "$scratch/shared"
 

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Oblasti developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The installed menu entry against the installed program: a desktop files the entry under
-# its main category, and ties the window that opens to the entry by StartupWMClass, which
-# must name the window's real class (WM_CLASS, read from the running program).
+# The installed menu entry as a desktop uses it: the name a Bulgarian desktop shows, the
+# main category it is filed under and the installed icon its Icon names; then started by
+# gio, the launcher of GLib's desktops: it starts the installed program itself, not in a
+# terminal, and its StartupWMClass, by which a desktop ties the window that opens to the
+# entry, names the window's real class (WM_CLASS, read from the running program).
 # Usage: on_xvfb.sh desktop_entry_test.sh BUILD_DIR SCRATCH_DIR   (needs an X display, no
 # window manager: the window class is the program's own property of its window)
 set -euo pipefail
@@ -27,7 +29,14 @@ entry() {
         group == "[Desktop Entry]" && $1 == key { sub(/^[^=]*=/, ""); print; exit }' "$desktop"
 }
 
-# --- Categories ------------------------------------------------------------------------
+# --- What the menu shows -----------------------------------------------------------------
+
+# A desktop shows Name[bg_BG], else Name[bg], else Name.
+shown_name=$(entry 'Name[bg_BG]')
+[[ -n $shown_name ]] || shown_name=$(entry 'Name[bg]')
+[[ -n $shown_name ]] || shown_name=$(entry Name)
+[[ $shown_name == "Области на България" ]] || fail "a Bulgarian menu shows the entry as '$shown_name'"
+echo "ok: a Bulgarian menu shows it as $shown_name"
 
 # The menus' main categories; every entry needs one of them to show in a menu, and a
 # teaching program belongs under Education.
@@ -45,25 +54,53 @@ done
 [[ " ${main[*]} " == *" Education "* ]] || fail "Categories=$categories does not file it under Education"
 echo "ok: Categories=$categories, main category Education"
 
-# --- StartupWMClass against the running program ------------------------------------------
+# An icon name is looked up in the hicolor theme, at every size, then among the pixmaps.
+icon=$(entry Icon)
+icons=()
+for file in "$stage"/share/icons/hicolor/*/apps/"$icon".{png,svg,xpm} "$stage/share/pixmaps/$icon".{png,svg,xpm}; do
+    [[ -f $file ]] && icons+=("${file#"$stage"/share/}")
+done
+((${#icons[@]} > 0)) || fail "Icon=$icon names no installed icon"
+echo "ok: Icon=$icon is ${icons[*]}"
+
+# --- Started as the desktop starts it ------------------------------------------------------
 
 wm_class=$(entry StartupWMClass)
 [[ -n $wm_class ]] || fail "the entry has no StartupWMClass"
 
-# The entry's Exec names the program as installed under bin/.
-exec_line=$(entry Exec)
-program=$stage/bin/${exec_line%% *}
-[[ -x $program ]] || fail "Exec=$exec_line is not an installed program"
-
+# gio finds Exec's program on the PATH, where the installed one comes first. It runs in a
+# session of its own, with no controlling terminal: the program gets one only if a
+# terminal is started for it. Cleanup ends the whole session, the program with it.
 mkdir -m 700 "$scratch/home" "$scratch/runtime"
-env -u QT_QPA_PLATFORM HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" \
-    "$program" >"$scratch/program.log" 2>&1 &
-program_pid=$!
-started_pids+=("$program_pid")
+setsid env -u QT_QPA_PLATFORM HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" \
+    PATH="$stage/bin:$PATH" XDG_DATA_DIRS="$stage/share:/usr/share" \
+    gio launch "$desktop" >"$scratch/launch.log" 2>&1 &
+session=$!
+cleanup() {
+    pkill -s "$session" 2>/dev/null || true
+    stop_started
+}
+trap cleanup EXIT
+launched=0
+wait "$session" || launched=$?
+((launched == 0)) || fail "gio did not start the entry (status $launched): $(cat "$scratch/launch.log")"
 
 window=
-find_window() { window=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | head -n1); [[ -n $window ]]; }
-eventually 60 find_window || fail "the installed program showed no window: $(cat "$scratch/program.log")"
+find_window() {
+    window=$(xdotool search --onlyvisible --name . 2>/dev/null | head -n1)
+    [[ -n $window ]]
+}
+eventually 60 find_window || fail "the entry opened no window: $(cat "$scratch/launch.log")"
+program_pid=$(xprop -id "$window" _NET_WM_PID | sed -n 's/.* = //p')
+[[ -n $program_pid ]] || fail "the window names no process"
+
+[[ $(readlink "/proc/$program_pid/exe") == "$(realpath "$stage/bin/oblasti")" ]] ||
+    fail "Exec=$(entry Exec) started $(readlink "/proc/$program_pid/exe"), not the installed program"
+echo "ok: Exec=$(entry Exec) starts the installed program"
+# The seventh field of stat is the controlling terminal, 0 where there is none.
+read -r -a stat <"/proc/$program_pid/stat"
+((stat[6] == 0)) || fail "the program was started in a terminal (Terminal=$(entry Terminal))"
+echo "ok: it is started in no terminal"
 
 # WM_CLASS(STRING) = "instance", "class"
 real=$(xprop -id "$window" WM_CLASS)

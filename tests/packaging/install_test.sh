@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Oblasti developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and checks that exactly the program's files land
-# there, that the menu entry's executable and icon are among them, and that the menu entry
-# and the AppStream metadata pass their validators with nothing above a remark.
+# there, that the menu entry's executable and icon are among them, that the manual page
+# calls the window by its title, and that the menu entry and the AppStream metadata pass
+# their validators with nothing above a remark.
 # Usage: install_test.sh BUILD_DIR SCRATCH_DIR
 set -euo pipefail
 build=$1
@@ -41,6 +42,11 @@ entry() { sed -n "s/^$1=//p" "$desktop"; }
 
 # The metadata and the menu entry name no address: the program has none.
 ! grep -E 'https?://' "$desktop" "$metainfo" || { echo "an address is named"; exit 1; }
+
+# The manual page names the window by the title that the window shows.
+title="www.nsi.bg География - области в България"
+manual=$(LANG=C.UTF-8 MANWIDTH=1000 man -l "$stage/share/man/man1/oblasti.1.gz" 2>&1 | tr -s ' \n' '  ')
+[[ $manual == *"$title"* ]] || { echo "the manual page does not name the window '$title': $manual"; exit 1; }
 
 # Each icon is drawn at the size its folder promises.
 png_size() {
