@@ -12,7 +12,7 @@
 #   -k PATTERN  only the faults whose line matches this extended regular expression
 #   -d SCRATCH  the scratch folder (default: a new one under /tmp); kept afterwards, so a
 #               second run there only rebuilds what the faults touch
-#   CTEST_ARGS  passed on to ctest, e.g. -E oblasti_smoke to leave out a test that cannot
+#   CTEST_ARGS  passed on to ctest, e.g. -E '^desktop\.smoke' to leave out a test that cannot
 #               pass on this machine
 # The suite must pass on the unchanged copy first. Needs what scripts/deps.sh installs.
 set -euo pipefail
