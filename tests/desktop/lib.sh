@@ -8,6 +8,7 @@
 #                       once SECONDS have passed without
 #   start_xvfb          starts an X server of its own on a free display, exports DISPLAY
 #                       once it takes connections, and fails with its log if it does not
+#   tooltip_shown       whether the program whose pid is in program_pid shows a tool-tip
 #   stop_started        ends the servers started here; it runs when the shell exits, and
 #                       a script that sets its own EXIT trap calls it from there
 # Waits are for a server's own sign that it is ready; their limits only end a run that
@@ -57,4 +58,13 @@ start_xvfb() {
     eventually 60 answered || fail "Xvfb did not take connections within 60 s: $(cat "$started_work/xvfb.log")"
     [[ $number =~ ^[0-9]+$ ]] || fail "Xvfb ended before it took connections: $(cat "$started_work/xvfb.log")"
     export DISPLAY=:$number
+}
+
+# A tool-tip is a window of the program's own with the tool-tip window type.
+tooltip_shown() {
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null); do
+        xprop -id "$w" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_TOOLTIP && return 0
+    done
+    return 1
 }

@@ -198,14 +198,6 @@ check_x_window() {
     fi
 }
 
-# A tool-tip is a window of the program's own with the tool-tip window type.
-tooltip_shown() {
-    local w
-    for w in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null); do
-        xprop -id "$w" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_TOOLTIP && return 0
-    done
-    return 1
-}
 tooltip_gone() { ! tooltip_shown; }
 
 check_tool_tips() {

@@ -55,13 +55,6 @@ echo "ok: the window opens centred, its frame at ($frame_x, $frame_y)"
 # pointer's later move brought: over hotspot 0, at (64, 30) of the map, whose origin is at
 # (10, 26) in the window. The window manager has dealt with every request sent before
 # once it shows the state asked of it last.
-tooltip_shown() {
-    local w
-    for w in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null); do
-        xprop -id "$w" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_TOOLTIP && return 0
-    done
-    return 1
-}
 above() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
 not_above() { ! above; }
 settled() {
