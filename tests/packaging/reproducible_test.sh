@@ -1,35 +1,42 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Oblasti developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the program and its Debian package twice from the same source, one build after
-# the other in folders of different names and lengths, as two packagers would, and checks
-# that the two packages are the same bytes, their files stamped with the time of the last
-# commit. Where they differ, it says in what.
-# Usage: reproducible_test.sh SOURCE_DIR SCRATCH_DIR GENERATOR CXX_COMPILER BUILD_TYPE
+# Builds the program and its Debian package twice from the last commit, as two packagers
+# would: each from a clone of its own, made when the build before it has ended, in folders
+# of different names and lengths (one build folder beside its clone, one inside it), in the
+# build type and with the sanitizers as given. Checks that the two packages are the same
+# bytes, their files stamped with the time of that commit. Where they differ, it says in
+# what. Changes not yet committed are not in the clones.
+# Usage: reproducible_test.sh SOURCE_DIR SCRATCH_DIR GENERATOR CXX_COMPILER BUILD_TYPE SANITIZE
 set -euo pipefail
 source=$1
 scratch=$2
 generator=$3
 compiler=$4
 build_type=$5
+sanitize=$6
+
+# The packagers' environments name no time of their own.
+unset SOURCE_DATE_EPOCH QT_RCC_SOURCE_DATE_OVERRIDE
+commit=$(git -C "$source" rev-parse --verify 'HEAD^{commit}')
+echo "two packages of commit $commit, $build_type, sanitizers $sanitize"
 
 rm -rf "$scratch"
 mkdir -p "$scratch"
-# Each build starts from nothing, a second or more after the one before; the packager's
-# environment names no time of its own.
 package() {
-    local build=$1
-    cmake -S "$source" -B "$build" -G "$generator" -DCMAKE_CXX_COMPILER="$compiler" \
-        -DCMAKE_BUILD_TYPE="$build_type" >"$build.log" 2>&1 &&
-        cmake --build "$build" -j 4 >>"$build.log" 2>&1 &&
-        env -u SOURCE_DATE_EPOCH cpack --config "$build/CPackConfig.cmake" -G DEB -B "$build/package" \
-            >>"$build.log" 2>&1 ||
-        { echo "the build in $build failed:"; tail -n 30 "$build.log"; exit 1; }
+    local clone=$1 build=$2
+    git clone --quiet --no-checkout "$source" "$clone" &&
+        git -C "$clone" checkout --quiet --detach "$commit" &&
+        cmake -S "$clone" -B "$build" -G "$generator" -DCMAKE_CXX_COMPILER="$compiler" \
+            -DCMAKE_BUILD_TYPE="$build_type" -DOBLASTI_SANITIZE="$sanitize" >"$scratch/build.log" 2>&1 &&
+        cmake --build "$build" -j 4 >>"$scratch/build.log" 2>&1 &&
+        cpack --config "$build/CPackConfig.cmake" -G DEB -B "$build/package" >>"$scratch/build.log" 2>&1 ||
+        { echo "the build in $build failed:"; tail -n 30 "$scratch/build.log"; exit 1; }
     debs=("$build"/package/*.deb)
 }
-package "$scratch/first"
+package "$scratch/first/oblasti" "$scratch/first/build"
 first=${debs[0]}
-package "$scratch/a-second-build-folder"
+package "$scratch/the-second-packager/src" "$scratch/the-second-packager/src/build-here"
 second=${debs[0]}
 
 # Tar's verbose listing of the package's members, time stamps and sizes with them.
@@ -43,9 +50,9 @@ if ! cmp -s "$first" "$second"; then
 fi
 echo "ok: the packages of two builds are the same bytes"
 
-# Every file of the package is stamped with the time of the last commit.
-commit_time=$(date -u -d "@$(git -C "$source" log -1 --format=%ct)" '+%F %T')
+# Every file of the package is stamped with the time of the commit.
+commit_time=$(date -u -d "@$(git -C "$source" log -1 --format=%ct "$commit")" '+%F %T')
 stamps=$(members "$first" | awk '{print $4, $5}' | sort -u)
 [[ $stamps == "$commit_time" ]] ||
-    { echo "FAIL: the package's files are stamped $stamps, not with the last commit's $commit_time"; exit 1; }
-echo "ok: every file is stamped with the last commit's time, $commit_time"
+    { echo "FAIL: the package's files are stamped $stamps, not with the commit's $commit_time"; exit 1; }
+echo "ok: every file is stamped with the commit's time, $commit_time"
