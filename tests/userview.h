@@ -24,6 +24,26 @@ inline constexpr std::string_view WindowTitle = "www.nsi.bg География -
 inline constexpr int ClientWidth = 519;
 inline constexpr int ClientHeight = 464;
 
+// Left, top, width and height in pixels (of the map image, for the hotspots); the right
+// and bottom edges are outside.
+struct Rect {
+    int left;
+    int top;
+    int width;
+    int height;
+
+    constexpr bool contains(int x, int y) const
+    {
+        return left <= x && x < left + width && top <= y && y < top + height;
+    }
+};
+
+// Where the map picture's top-left pixel lies in the client area, inside the map's 2-pixel
+// border; and the information box under the map, its border included.
+inline constexpr int MapLeft = 10;
+inline constexpr int MapTop = 26;
+inline constexpr Rect InformationBox{8, 368, 505, 89};
+
 struct Colour {
     int red, green, blue;
 };
@@ -93,20 +113,6 @@ inline constexpr std::array<Region, RegionCount> Regions{{
     {"Ямбол", "Област Ямбол е с площ 3335.5 кв.км."}, // 26
 }};
 // clang-format on
-
-// Left, top, width and height in pixels of the map image; the right and bottom edges are
-// outside.
-struct Rect {
-    int left;
-    int top;
-    int width;
-    int height;
-
-    constexpr bool contains(int x, int y) const
-    {
-        return left <= x && x < left + width && top <= y && y < top + height;
-    }
-};
 
 struct Hotspot {
     Rect rect;

@@ -19,7 +19,7 @@
 #include <QLabel>
 #include <QScreen>
 
-#include <ranges>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -114,7 +114,8 @@ MapForm::MapForm(const QStringList &hotspotRegions, QWidget *parent)
     // A screen reader clicks a hotspot through its press action.
     makeHotspotsPressable();
     // The bottom of the stack first, as with the controls above.
-    for (const int i : regions::StackingOrder | std::views::reverse) {
+    for (const int i :
+         std::vector(regions::StackingOrder.rbegin(), regions::StackingOrder.rend())) {
         const regions::Hotspot &hotspot = regions::Hotspots[static_cast<std::size_t>(i)];
         MapHotspot *label = Label2[static_cast<std::size_t>(i)] = new MapHotspot(
             fromUtf8(regions::HotspotToolTip(i)), Picture1);

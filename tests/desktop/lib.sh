@@ -8,6 +8,14 @@
 #                       once SECONDS have passed without
 #   start_xvfb          starts an X server of its own on a free display, exports DISPLAY
 #                       once it takes connections, and fails with its log if it does not
+#   start_program LOG [NAME=VALUE...] PROGRAM [ARGUMENT...]
+#                       starts PROGRAM in the background as a desktop starts a program, with
+#                       nothing of the test's own: no platform chosen for it
+#                       (QT_QPA_PLATFORM), no session bus, a new empty home (program_home),
+#                       and the variables given; its output goes to LOG, its pid to
+#                       program_pid, and stop_started ends it
+#   program_window      puts in window the visible X window whose _NET_WM_PID is
+#                       program_pid; returns 1 while there is none
 #   tooltip_shown       whether the program whose pid is in program_pid shows a tool-tip
 #   stop_started        ends the servers started here; it runs when the shell exits, and
 #                       a script that sets its own EXIT trap calls it from there
@@ -60,10 +68,28 @@ start_xvfb() {
     export DISPLAY=:$number
 }
 
+start_program() {
+    local log=$1
+    shift
+    [[ -n $started_work ]] || started_work=$(mktemp -d)
+    program_home=$(mktemp -d "$started_work/home.XXXXXX")
+    env -u QT_QPA_PLATFORM -u DBUS_SESSION_BUS_ADDRESS HOME="$program_home" "$@" >"$log" 2>&1 &
+    program_pid=$!
+    started_pids+=("$program_pid")
+}
+
+# xdotool finds windows by their _NET_WM_PID.
+program_windows() { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null; }
+
+program_window() {
+    window=$(program_windows | head -n1)
+    [[ -n $window ]]
+}
+
 # A tool-tip is a window of the program's own with the tool-tip window type.
 tooltip_shown() {
     local w
-    for w in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null); do
+    for w in $(program_windows); do
         xprop -id "$w" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_TOOLTIP && return 0
     done
     return 1

@@ -11,7 +11,6 @@
 #include <QDBusReply>
 
 #include <cstdio>
-#include <ranges>
 
 using namespace Qt::StringLiterals;
 
@@ -53,8 +52,8 @@ int main(int argc, char *argv[])
     for (const uint keysym : keysyms)
         if (!succeeded(session.call(u"NotifyKeyboardKeysym"_s, keysym, true)))
             return 1;
-    for (const uint keysym : keysyms | std::views::reverse)
-        if (!succeeded(session.call(u"NotifyKeyboardKeysym"_s, keysym, false)))
+    for (auto keysym = keysyms.crbegin(); keysym != keysyms.crend(); ++keysym)
+        if (!succeeded(session.call(u"NotifyKeyboardKeysym"_s, *keysym, false)))
             return 1;
     return succeeded(session.call(u"Stop"_s)) ? 0 : 1;
 }

@@ -15,6 +15,7 @@ program=$2
 mutterkeys=$3
 here=$(dirname "$0")
 source "$here/lib.sh"
+source "${USERVIEW:?names the file of what a user sees, tests/userview.sh in the build folder}"
 test_context=$desktop
 work=$(mktemp -d)
 session=
@@ -36,27 +37,24 @@ cleanup() {
 }
 trap cleanup EXIT
 
-mkdir -m 700 "$work/runtime" "$work/program-home"
+mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime
 source "$here/desktops.sh"
 start_desktop "$desktop"
 
 # --- The program -------------------------------------------------------------------------
 
-title="www.nsi.bg География - области в България"
-# No session bus, a home of its own and no platform chosen for it. On Wayland the client
-# library logs the protocol, which is all there is to see of the window there.
-program_environment=(HOME="$work/program-home")
+# On Wayland the client library logs the protocol, which is all there is to see of the
+# window there.
+program_environment=()
 ((x_client)) || program_environment+=(WAYLAND_DEBUG=client)
 # The toolkit's own options, which must change nothing: taken, -platform would leave no
 # window on the desktop and -qwindowtitle would change the title checked below (the quiet
 # run checks that the style sheet is not even opened).
 echo 'QWidget { background: red }' >"$work/style.qss"
-env -u QT_QPA_PLATFORM -u DBUS_SESSION_BUS_ADDRESS "${program_environment[@]}" \
+start_program "$work/program.log" "${program_environment[@]}" \
     "$program" -qwindowtitle Подменено -platform offscreen -reverse -style windows \
-    -stylesheet "$work/style.qss" >"$work/program.log" 2>&1 &
-program_pid=$!
-started_pids+=("$program_pid")
+    -stylesheet "$work/style.qss"
 
 # Ended, even if not yet waited for.
 program_gone() {
@@ -80,7 +78,7 @@ check_nothing_written() {
         kill "$program_pid"
         eventually 60 program_gone || fail "the program does not end"
     fi
-    [[ -z $(ls -A "$work/program-home") ]] || fail "the program wrote into its home: $(ls -A "$work/program-home")"
+    [[ -z $(ls -A "$program_home") ]] || fail "the program wrote into its home: $(ls -A "$program_home")"
     echo "ok: it wrote nothing"
 }
 
@@ -107,7 +105,8 @@ read_geometry() {
     frame_width=$((width + left + right)) frame_height=$((height + top + bottom))
 }
 
-fixed_size() { [[ "${width}x${height}" == 519x464 ]]; }
+size=${client_width}x$client_height
+fixed_size() { [[ "${width}x${height}" == "$size" ]]; }
 
 # The frame's centre lies within half a pixel of the screen's.
 centred() {
@@ -122,8 +121,7 @@ in_normal_state() {
 }
 
 check_x_window() {
-    find_window() { window=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | head -n1); [[ -n $window ]]; }
-    eventually 60 find_window || fail "no X window appeared (on Wayland itself, or on another platform?): $(cat "$work/program.log")"
+    eventually 60 program_window || fail "no X window appeared (on Wayland itself, or on another platform?): $(cat "$work/program.log")"
     read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {print w, $2}')
 
     if ((places_windows)); then
@@ -131,12 +129,12 @@ check_x_window() {
         echo "ok: frame ${frame_width}x${frame_height} centred at ($frame_x, $frame_y)"
     fi
     read_geometry
-    fixed_size || fail "client area is ${width}x${height}, not 519x464"
-    echo "ok: client area 519x464"
+    fixed_size || fail "client area is ${width}x${height}, not $size"
+    echo "ok: client area $size"
 
     local shown_title
     shown_title=$(prop _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
-    [[ $shown_title == "$title" ]] || fail "title is '$shown_title'"
+    [[ $shown_title == "$window_title" ]] || fail "title is '$shown_title'"
     echo "ok: title"
 
     prop _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "no 32x32 window icon"
@@ -146,7 +144,8 @@ check_x_window() {
     # manager that reads Motif hints is close and move.
     local hints functions decorations
     hints=$(prop WM_NORMAL_HINTS)
-    grep -q 'minimum size: 519 by 464' <<<"$hints" && grep -q 'maximum size: 519 by 464' <<<"$hints" \
+    grep -q "minimum size: $client_width by $client_height" <<<"$hints" &&
+        grep -q "maximum size: $client_width by $client_height" <<<"$hints" \
         || fail "size hints do not fix the size: $hints"
     read -r _ functions decorations _ <<<"$(prop _MOTIF_WM_HINTS | sed -n 's/.*= //p' | tr -d ',')"
     local mwm_func_minimize=0x8 mwm_func_maximize=0x10 mwm_func_close=0x20
@@ -184,7 +183,7 @@ check_x_window() {
         if ((places_windows)); then
             eventually 60 centred || fail "full screen and back left the frame at ($frame_x, $frame_y)"
         fi
-        echo "ok: resizing, maximising and full screen leave it 519x464 in its place"
+        echo "ok: resizing, maximising and full screen leave it $size in its place"
     fi
 
     if ((takes_input)); then
@@ -200,14 +199,20 @@ check_x_window() {
 
 tooltip_gone() { ! tooltip_shown; }
 
+# A point of the map by its name in map_points: where it lies in the window, and the
+# hotspot there.
+read -r hotspot_x hotspot_y hotspot <<<"${map_points['hotspot 0 alone']}"
+hotspot_x=$((map_left + hotspot_x)) hotspot_y=$((map_top + hotspot_y))
+read -r margin_x margin_y _ <<<"${map_points['green margin']}"
+margin_x=$((map_left + margin_x)) margin_y=$((map_top + margin_y))
+
 check_tool_tips() {
-    # The map's origin is at (10, 26) in the window; (64, 30) of the map is hotspot 0.
     timeout 10 xdotool windowactivate --sync "$window" 2>/dev/null || true
-    xdotool mousemove --window "$window" 74 56
-    eventually 60 tooltip_shown || fail "no tool-tip over hotspot 0"
-    # (2, 2) of the map, its green margin, belongs to no hotspot. That none comes up can
-    # only be seen by waiting longer than the tool-tip delay.
-    xdotool mousemove --window "$window" 12 28
+    xdotool mousemove --window "$window" "$hotspot_x" "$hotspot_y"
+    eventually 60 tooltip_shown || fail "no tool-tip over hotspot $hotspot"
+    # The green margin belongs to no hotspot. That no tool-tip comes up can only be seen by
+    # waiting longer than the tool-tip delay.
+    xdotool mousemove --window "$window" "$margin_x" "$margin_y"
     eventually 60 tooltip_gone || fail "the tool-tip stays over the margin"
     sleep 1.5
     tooltip_gone || fail "a tool-tip shows over the margin"
@@ -222,12 +227,14 @@ box_reads() {
 }
 
 check_click() {
-    xdotool mousemove --window "$window" 74 56 click 1
-    # Into the box, at (8, 368) in the window, and all of its text selected.
-    xdotool mousemove --window "$window" 250 400 click 1 key ctrl+a
-    eventually 60 box_reads "Област Видин е с площ 3032.9 кв.км" \
-        || fail "after a click on hotspot 0 the box holds '$box_text'"
-    echo "ok: a click on hotspot 0 writes Vidin's sentence into the box"
+    local region=${hotspot_regions[hotspot]}
+    xdotool mousemove --window "$window" "$hotspot_x" "$hotspot_y" click 1
+    # Into the middle of the box, and all of its text selected.
+    xdotool mousemove --window "$window" $((box_left + box_width / 2)) $((box_top + box_height / 2)) \
+        click 1 key ctrl+a
+    eventually 60 box_reads "${region_sentences[region]}" \
+        || fail "after a click on hotspot $hotspot the box holds '$box_text'"
+    echo "ok: a click on hotspot $hotspot writes the sentence of ${region_names[region]} into the box"
 }
 
 # --- On Wayland --------------------------------------------------------------------------
@@ -240,14 +247,15 @@ check_wayland_window() {
     shown() { grep -A1000000 'ack_configure' "$work/program.log" | grep -q -- '-> wl_surface@[0-9]*\.attach(wl_buffer'; }
     eventually 60 shown || fail "no Wayland window appeared: $(tail -n 20 "$work/program.log")"
 
-    [[ $(last_request set_title) == "(\"$title\")" ]] || fail "title is $(last_request set_title)"
+    [[ $(last_request set_title) == "(\"$window_title\")" ]] || fail "title is $(last_request set_title)"
     echo "ok: title"
     # The compositor finds the icon through the menu entry that the app id names.
     [[ $(last_request set_app_id) == '("bg.oblasti.karta")' ]] || fail "app id is $(last_request set_app_id)"
     echo "ok: app id"
-    [[ $(last_request set_min_size) == '(519, 464)' && $(last_request set_max_size) == '(519, 464)' ]] \
+    local limits="($client_width, $client_height)"
+    [[ $(last_request set_min_size) == "$limits" && $(last_request set_max_size) == "$limits" ]] \
         || fail "size limits are $(last_request set_min_size) to $(last_request set_max_size)"
-    echo "ok: minimum and maximum size 519x464"
+    echo "ok: minimum and maximum size $size"
     ! grep -q -E -- '-> xdg_toplevel@[0-9]+\.set_(maximized|fullscreen|minimized)' "$work/program.log" \
         || fail "the program asked for another state: $(grep -E 'set_(maximized|fullscreen|minimized)' "$work/program.log")"
     echo "ok: it stays in its normal state"

@@ -7,6 +7,7 @@
 # Usage: windowmove_test.sh path/to/oblasti
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
+source "${USERVIEW:?names the file of what a user sees, tests/userview.sh in the build folder}"
 test_context="window move"
 program=$1
 
@@ -15,20 +16,16 @@ start_xvfb
 
 trap 'stop_started; rm -rf "$work"' EXIT
 
-mkdir -m 700 "$work/wm-home" "$work/home" "$work/runtime"
+mkdir -m 700 "$work/wm-home" "$work/runtime"
 HOME=$work/wm-home openbox >"$work/openbox.log" 2>&1 &
 started_pids+=($!)
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 eventually 20 wm_ready || fail "openbox did not start: $(cat "$work/openbox.log")"
 
-env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS HOME="$work/home" \
-    XDG_RUNTIME_DIR="$work/runtime" "$program" >"$work/program.log" 2>&1 &
-program_pid=$!
-started_pids+=("$program_pid")
-
-window=
-find_window() { window=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | head -n1); [[ -n $window ]]; }
-eventually 20 find_window || fail "no window appeared: $(cat "$work/program.log")"
+# An X client, whatever session the test runs in.
+unset WAYLAND_DISPLAY
+start_program "$work/program.log" XDG_RUNTIME_DIR="$work/runtime" "$program"
+eventually 20 program_window || fail "no window appeared: $(cat "$work/program.log")"
 
 # The frame's place: the client's, less the frame's left and top extents.
 frame_at() {
@@ -52,14 +49,14 @@ eventually 20 centred || fail "the frame at ($frame_x, $frame_y) is not centred"
 echo "ok: the window opens centred, its frame at ($frame_x, $frame_y)"
 
 # The program has dealt with every event up to a point once a tool-tip shows that the
-# pointer's later move brought: over hotspot 0, at (64, 30) of the map, whose origin is at
-# (10, 26) in the window. The window manager has dealt with every request sent before
-# once it shows the state asked of it last.
+# pointer's later move brought, over a hotspot. The window manager has dealt with every
+# request sent before once it shows the state asked of it last.
+read -r hotspot_x hotspot_y hotspot <<<"${map_points['hotspot 0 alone']}"
 above() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
 not_above() { ! above; }
 settled() {
-    xdotool mousemove --window "$window" 74 56
-    eventually 20 tooltip_shown || fail "no tool-tip over hotspot 0: the program does not answer"
+    xdotool mousemove --window "$window" $((map_left + hotspot_x)) $((map_top + hotspot_y))
+    eventually 20 tooltip_shown || fail "no tool-tip over hotspot $hotspot: the program does not answer"
     xdotool mousemove 0 0
     if above; then
         wmctrl -i -r "$window" -b remove,above

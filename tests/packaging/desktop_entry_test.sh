@@ -71,11 +71,11 @@ wm_class=$(entry StartupWMClass)
 # gio finds Exec's program on the PATH, where the installed one comes first. It runs in a
 # session of its own, with no controlling terminal: the program gets one only if a
 # terminal is started for it. Cleanup ends the whole session, the program with it.
-mkdir -m 700 "$scratch/home" "$scratch/runtime"
-setsid env -u QT_QPA_PLATFORM HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" \
+mkdir -m 700 "$scratch/runtime"
+start_program "$scratch/launch.log" XDG_RUNTIME_DIR="$scratch/runtime" \
     PATH="$stage/bin:$PATH" XDG_DATA_DIRS="$stage/share:/usr/share" \
-    gio launch "$desktop" >"$scratch/launch.log" 2>&1 &
-session=$!
+    setsid gio launch "$desktop"
+session=$program_pid
 cleanup() {
     pkill -s "$session" 2>/dev/null || true
     stop_started
@@ -85,14 +85,11 @@ launched=0
 wait "$session" || launched=$?
 ((launched == 0)) || fail "gio did not start the entry (status $launched): $(cat "$scratch/launch.log")"
 
-window=
-find_window() {
-    window=$(xdotool search --onlyvisible --name . 2>/dev/null | head -n1)
-    [[ -n $window ]]
-}
-eventually 60 find_window || fail "the entry opened no window: $(cat "$scratch/launch.log")"
-program_pid=$(xprop -id "$window" _NET_WM_PID | sed -n 's/.* = //p')
-[[ -n $program_pid ]] || fail "the window names no process"
+# The program that gio started, in its session (beside the session bus that GLib may
+# have started for gio).
+launched_program() { program_pid=$(pgrep -s "$session" -x oblasti | head -n1) && [[ -n $program_pid ]]; }
+eventually 60 launched_program || fail "the entry started no program: $(cat "$scratch/launch.log")"
+eventually 60 program_window || fail "the entry opened no window: $(cat "$scratch/launch.log")"
 
 [[ $(readlink "/proc/$program_pid/exe") == "$(realpath "$stage/bin/oblasti")" ]] ||
     fail "Exec=$(entry Exec) started $(readlink "/proc/$program_pid/exe"), not the installed program"

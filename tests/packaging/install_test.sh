@@ -44,9 +44,10 @@ entry() { sed -n "s/^$1=//p" "$desktop"; }
 ! grep -E 'https?://' "$desktop" "$metainfo" || { echo "an address is named"; exit 1; }
 
 # The manual page names the window by the title that the window shows.
-title="www.nsi.bg География - области в България"
+source "${USERVIEW:?names the file of what a user sees, tests/userview.sh in the build folder}"
 manual=$(LANG=C.UTF-8 MANWIDTH=1000 man -l "$stage/share/man/man1/oblasti.1.gz" 2>&1 | tr -s ' \n' '  ')
-[[ $manual == *"$title"* ]] || { echo "the manual page does not name the window '$title': $manual"; exit 1; }
+[[ $manual == *"$window_title"* ]] ||
+    { echo "the manual page does not name the window '$window_title': $manual"; exit 1; }
 
 # Each icon is drawn at the size its folder promises.
 png_size() {

@@ -191,7 +191,9 @@ void MapFormTest::controlsSitWhereTheLayoutPutsThem_data()
     QTest::addColumn<int>("border");
     QTest::newRow("Label1") << u"Label1"_s << QRect(64, 0, 385, 25) << 0;
     QTest::newRow("Picture1") << u"Picture1"_s << QRect(8, 24, 504, 333) << 2;
-    QTest::newRow("Text1(0)") << u"Text1(0)"_s << QRect(8, 368, 505, 89) << 2;
+    constexpr userview::Rect box = userview::InformationBox;
+    QTest::newRow("Text1(0)") << u"Text1(0)"_s << QRect(box.left, box.top, box.width, box.height)
+                              << 2;
 }
 
 void MapFormTest::controlsSitWhereTheLayoutPutsThem()

@@ -21,7 +21,7 @@
 #include <string_view>
 
 // The map picture's top-left pixel in the window: inside Picture1's 2-pixel border.
-inline constexpr QPoint MapOrigin{10, 26};
+inline constexpr QPoint MapOrigin{userview::MapLeft, userview::MapTop};
 
 inline QString fromUtf8(std::string_view text)
 {
