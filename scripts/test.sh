@@ -12,11 +12,14 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release "${options[@]}" -DOBLAST
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 
-# "scripts/test.sh quick" stops here. Otherwise every test runs once more in a build with
+# "scripts/test.sh quick" stops here. Otherwise the program alone is built once more with
+# clang++, which must build it as g++ does; every test runs once more in a build with
 # AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, where any report fails
 # the test (cmake/sanitizers.cmake; cmake/lsan.supp lists the few system libraries whose
 # leaks are forgiven), and the fuzz targets run for half a minute each.
 [[ "${1:-}" == quick ]] && exit 0
+cmake -S . -B build-clang -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++
+cmake --build build-clang
 export UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS="suppressions=$PWD/cmake/lsan.supp"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" -DOBLASTI_SANITIZE=ON
 cmake --build build-asan
