@@ -5,7 +5,8 @@
 # a clean clone of one commit with ../shared beside it (read-only), as root, CI=true, no
 # display and no standard input. Prints the verdict and the time it took.
 # The bootstrapped root is kept in /var/cache/oblasti-fresh-check and copied for each run,
-# so that every run starts from the same bare system. Everything the run mounted is
+# so that every run starts from the same bare system. It takes its packages from where this
+# machine takes its own: its apt sources, with their keys. Everything the run mounted is
 # unmounted, and its scratch copy removed, however the run ends.
 # Usage: scripts/fresh-check.sh [COMMIT-OR-BRANCH]   (default: HEAD; needs root, or sudo)
 set -euo pipefail
@@ -22,7 +23,10 @@ shared=$(dirname "$(git -C "$repository" rev-parse --path-format=absolute --git-
 
 cache=/var/cache/oblasti-fresh-check
 base=$cache/bookworm-minbase
-mirror=http://deb.debian.org/debian
+# The archive this machine takes Debian 12's own packages from, as apt has it.
+mirror=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(IDENTIFIER)' |
+    awk '$2 == "bookworm" && $3 == "Packages" && !found {print $1; found = 1}')
+[[ -n $mirror ]] || { echo "fresh-check: this machine's apt sources have no bookworm archive" >&2; exit 1; }
 
 if ! command -v debootstrap >/dev/null; then
     apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends debootstrap
@@ -67,6 +71,13 @@ mount_in_root() {
 
 cp -a "$base/." "$root/"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# This machine's apt sources in place of the one debootstrap wrote, with the keys they are
+# signed by (keys the root has already are kept).
+rm -f "$root/etc/apt/sources.list"
+[[ ! -f /etc/apt/sources.list ]] || cp /etc/apt/sources.list "$root/etc/apt/"
+for folder in /etc/apt/sources.list.d /etc/apt/trusted.gpg.d /etc/apt/keyrings /usr/share/keyrings; do
+    [[ ! -d $folder ]] || { mkdir -p "$root$folder" && cp -n -r "$folder/." "$root$folder/"; }
+done
 # As in Debian's container images: packages start no services inside the root.
 printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
 chmod 755 "$root/usr/sbin/policy-rc.d"
