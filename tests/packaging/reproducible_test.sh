@@ -7,6 +7,9 @@
 # build type and with the sanitizers as given. Checks that the two packages are the same
 # bytes, their files stamped with the time of that commit. Where they differ, it says in
 # what. Changes not yet committed are not in the clones.
+# With the sanitizers, the two clones take turns in one folder: the sanitizers' reports
+# name each source file by the whole path the compiler was given, which neither g++ 12 nor
+# clang++ 14 lets a prefix map change.
 # Usage: reproducible_test.sh SOURCE_DIR SCRATCH_DIR GENERATOR CXX_COMPILER BUILD_TYPE SANITIZE
 set -euo pipefail
 source=$1
@@ -35,8 +38,15 @@ package() {
     debs=("$build"/package/*.deb)
 }
 package "$scratch/first/oblasti" "$scratch/first/build"
-first=${debs[0]}
-package "$scratch/the-second-packager/src" "$scratch/the-second-packager/src/build-here"
+first=$scratch/first.deb
+mv "${debs[0]}" "$first"
+case ${sanitize^^} in
+ON | TRUE | YES | 1)
+    rm -rf "$scratch/first"
+    package "$scratch/first/oblasti" "$scratch/first/build" ;;
+*)
+    package "$scratch/the-second-packager/src" "$scratch/the-second-packager/src/build-here" ;;
+esac
 second=${debs[0]}
 
 # Tar's verbose listing of the package's members, time stamps and sizes with them.
