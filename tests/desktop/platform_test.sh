@@ -72,7 +72,6 @@ connected() { grep -F -e "sun_path=\"$1\"}" -e "sun_path=@\"$1\"}" "$trace" | gr
 tried() { grep -q -F "sun_path=\"$1\"}" "$trace"; }
 started() { program_pid=$(grep -s -m1 -F "execve(\"$program\"" "$trace" | cut -d' ' -f1); [[ -n $program_pid ]]; }
 x_socket=/tmp/.X11-unix/X${x_display#:}
-x_window() { xdotool search --onlyvisible --pid "$program_pid" >/dev/null 2>&1; }
 # Shown on Wayland: configured by the compositor, and a picture attached to its surface after.
 wayland_window() { grep -A1000000 'ack_configure' "$log" | grep -q -- '-> wl_surface@[0-9]*\.attach(wl_buffer'; }
 
@@ -110,7 +109,7 @@ for case in "${cases[@]}"; do
     program_pid=
     eventually 20 started || fail "$name: the program did not start: $(cat "$log")"
     case $window_on in
-        x) eventually 20 x_window || problems+=("no window on the X server")
+        x) eventually 20 program_window || problems+=("no window on the X server")
            ! connected "$runtime/wayland-test" || problems+=("it connected to the compositor too") ;;
         wayland) eventually 20 wayland_window || problems+=("no window on Wayland")
                  ! connected "$x_socket" || problems+=("it connected to the X server too") ;;
