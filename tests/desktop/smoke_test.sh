@@ -199,8 +199,8 @@ check_x_window() {
 
 tooltip_gone() { ! tooltip_shown; }
 
-# A point of the map by its name in map_points: where it lies in the window, and the
-# hotspot there.
+# Two points of the map, by their names in map_points, where they lie in the window: one
+# over a hotspot that no other covers, and one in the margin, which no hotspot covers.
 read -r hotspot_x hotspot_y hotspot <<<"${map_points['hotspot 0 alone']}"
 hotspot_x=$((map_left + hotspot_x)) hotspot_y=$((map_top + hotspot_y))
 read -r margin_x margin_y _ <<<"${map_points['green margin']}"
