@@ -239,10 +239,7 @@ int main(int argc, char *argv[])
         const std::vector<int> shown = ClassifyPixels(mapAsWritten);
         const Agreement drawn = MeasureAgreement(shown);
         // Beside the map, what the program outlines a region chosen from the keyboard by.
-        std::vector<QPointF> dots;
-        for (const Scene::Centre &centre : scene.centres)
-            dots.push_back(centre.dot);
-        for (OutputFile &file : RegionOutlineFiles(shown, mapAsWritten, dots))
+        for (OutputFile &file : RegionOutlineFiles(scene))
             files.push_back(std::move(file));
         printAgreement("map.jpg as drawn:", drawn);
         printRegions(drawn);
