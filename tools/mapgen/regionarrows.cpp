@@ -27,7 +27,7 @@ constexpr double MinShare = 0.05;
 constexpr double Step = 0.25;
 
 // The first region other than `from` that the ray meets before it leaves the land for
-// good or the picture ends; -1 when none.
+// good or the picture ends; NoRegion when none.
 int firstMet(const std::vector<int> &filled, int from, QPointF start, double degrees)
 {
     const double angle = degrees * std::numbers::pi / 180;
@@ -37,11 +37,11 @@ int firstMet(const std::vector<int> &filled, int from, QPointF start, double deg
         const QPointF p = start + k * Step * step;
         const int x = int(std::floor(p.x())), y = int(std::floor(p.y()));
         if (x < 0 || y < 0 || x >= regions::ImageWidth || y >= regions::ImageHeight)
-            return -1;
+            return NoRegion;
         const int region = ShownAt(filled, x, y);
         if (region == NoRegion) {
             if ((offLand += Step) > MaxGap)
-                return -1;
+                return NoRegion;
         } else if (region != from) {
             return region;
         } else {
@@ -60,7 +60,7 @@ Shares sharesMet(const std::vector<int> &filled, int from, QPointF start, double
     for (int off = -RayFan; off <= RayFan; off += RayStep) {
         const double weight = 1 - std::abs(off) / double(RayFan + RayStep);
         fan += weight;
-        if (const int met = firstMet(filled, from, start, degrees + off); met >= 0)
+        if (const int met = firstMet(filled, from, start, degrees + off); met != NoRegion)
             share[std::size_t(met)] += weight;
     }
     for (double &s : share)

@@ -28,7 +28,7 @@ using ArrowTargets = std::array<std::array<int, Headings.size()>, regions::Regio
 
 // Rays from each region's town dot, fanned out within 30° of the heading over the filled
 // regions (one per pixel, as FilledRegions gives them), each stop at the first pixel of
-// another region or where the land ends. The arrow leads to the region the rays meet
+// another region, or where the land ends for more than a bend of the border. The arrow leads to the region the rays meet
 // most, those nearer the heading counting more, and stays where the rays meet (nearly)
 // nothing.
 ArrowTargets RegionArrows(const std::vector<int> &filled,
