@@ -7,8 +7,7 @@
 
 class RegionMap;
 
-// The region that touches `from` on the drawn map and whose town dot lies best in
-// `direction` (a step in image pixels, y downwards) from from's dot, nearest along it
-// and least off its line, among those no more
-// than a little past the diagonals off it; `from` itself when none does.
+// The region that lies in `direction` (a step of one image pixel left, up, right or down)
+// from `from` on the drawn map, as the map generator found it; `from` itself when none
+// does, or for any other step.
 int regionInDirection(const RegionMap &map, int from, QPoint direction);

@@ -25,18 +25,24 @@ RegionMap::RegionMap()
     }
     for (std::size_t r = 0; r < regions::RegionCount; ++r)
         bounds_[r] = QRect(QPoint(left[r], top[r]), QPoint(right[r], bottom[r]));
+    // Every arrow stays until a line of the file says where it leads.
+    for (std::size_t r = 0; r < regions::RegionCount; ++r)
+        arrows_[r].fill(int(r));
     QFile file(u":/regions/regionmap.txt"_s);
     if (!file.open(QIODevice::ReadOnly))
         return;
     const auto inRange = [](int n) { return n >= 0 && n < regions::RegionCount; };
+    // The words the file names the arrows with, in the order of Arrow.
+    const std::array<QByteArray, ArrowCount> arrowWords{"left", "up", "right", "down"};
     for (const QByteArray &line : file.readAll().split('\n')) {
         const QList<QByteArray> words = line.split(' ');
         if (words.size() == 4 && words[0] == "centre" && inRange(words[1].toInt()))
             centres_[std::size_t(words[1].toInt())] = QPoint(words[2].toInt(), words[3].toInt());
-        else if (words.size() == 3 && words[0] == "touch" && inRange(words[1].toInt())
-                 && inRange(words[2].toInt())) {
-            const auto a = std::size_t(words[1].toInt()), b = std::size_t(words[2].toInt());
-            touching_[a][b] = touching_[b][a] = true;
+        else if (const auto arrow = std::find(arrowWords.begin(), arrowWords.end(), words.value(2));
+                 words.size() == 4 && words[0] == "arrow" && inRange(words[1].toInt())
+                 && arrow != arrowWords.end() && inRange(words[3].toInt())) {
+            arrows_[std::size_t(words[1].toInt())][std::size_t(arrow - arrowWords.begin())] =
+                words[3].toInt();
         }
     }
 }

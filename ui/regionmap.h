@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Oblasti developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The regions as the map picture draws them, which the map generator wrote beside the
-// picture: the region each image pixel shows, each region's town dot and the pairs of
-// regions that touch. Only the keyboard needs them, so they are read on its first use.
+// picture: the region each image pixel shows, each region's town dot and where each arrow
+// key leads. Only the keyboard needs them, so they
+// are read on its first use.
 #pragma once
 
 #include <QImage>
@@ -10,7 +11,6 @@
 #include <QRect>
 
 #include <array>
-#include <bitset>
 
 #include "catalogue.h"
 
@@ -25,7 +25,14 @@ public:
     QPoint centre(int region) const { return centres_[std::size_t(region)]; }
     // The smallest rectangle of image pixels that holds every pixel of a region.
     QRect bounds(int region) const { return bounds_[std::size_t(region)]; }
-    bool touch(int a, int b) const { return touching_[std::size_t(a)][std::size_t(b)]; }
+    // The arrow keys.
+    enum Arrow { Left, Up, Right, Down, ArrowCount };
+    // The region the arrow leads to from `from` on the drawn map; `from` itself where
+    // nothing lies that way.
+    int arrowTarget(int from, Arrow arrow) const
+    {
+        return arrows_[std::size_t(from)][std::size_t(arrow)];
+    }
 
 private:
     RegionMap();
@@ -33,5 +40,5 @@ private:
     QImage mask_; // one grey value per pixel: the region's number, 255 for none
     std::array<QPoint, regions::RegionCount> centres_{};
     std::array<QRect, regions::RegionCount> bounds_{};
-    std::array<std::bitset<regions::RegionCount>, regions::RegionCount> touching_{};
+    std::array<std::array<int, ArrowCount>, regions::RegionCount> arrows_;
 };

@@ -127,9 +127,10 @@ int RegionNavigation::startingRegion() const
     if (const int region = regionInBox_(); region >= 0)
         return region;
     const QPoint middle(regions::ImageWidth / 2, regions::ImageHeight / 2);
+    // The region the pointer names there, as a click in the middle would choose it.
+    if (const std::optional<int> hotspot = regions::HotspotAt(middle.x(), middle.y()))
+        return regions::Hotspots[std::size_t(*hotspot)].region;
     const RegionMap &map = RegionMap::builtIn();
-    if (const int region = map.regionAt(middle); region >= 0)
-        return region;
     int nearest = 0;
     for (int r = 1; r < regions::RegionCount; ++r)
         if (QLineF(middle, map.centre(r)).length() < QLineF(middle, map.centre(nearest)).length())

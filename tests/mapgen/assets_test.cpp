@@ -329,7 +329,9 @@ TEST_F(CommittedMap, ShowsEveryFillPlainly)
 // lacks: their centres, in the picture's own pixels.
 std::vector<QPointF> centreDots(const QImage &large)
 {
-    constexpr int Reach = 2;    // double-size pixels, all dark around a dot's middle
+    // Double-size pixels: the square this far around a dot's middle is all dark (further
+    // out the JPEG's blur lightens the dot's edge).
+    constexpr int Reach = 1;
     constexpr double Rim = 3.2; // and the middle of the white rim
     const auto dark = [&](int x, int y) {
         const QRgb p = large.pixel(x, y);
@@ -350,8 +352,8 @@ std::vector<QPointF> centreDots(const QImage &large)
     for (int y = 4; y + 4 < large.height(); ++y)
         for (int x = 4; x + 4 < large.width(); ++x) {
             bool disc = true;
-            for (int dy = -1; dy <= 1 && disc; ++dy)
-                for (int dx = -1; dx <= 1 && disc; ++dx)
+            for (int dy = -Reach; dy <= Reach && disc; ++dy)
+                for (int dx = -Reach; dx <= Reach && disc; ++dx)
                     disc = dark(x + dx, y + dy);
             if (!disc || !rimmed(x, y))
                 continue;

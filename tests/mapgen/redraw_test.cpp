@@ -1,51 +1,25 @@
 // SPDX-FileCopyrightText: 2026 Oblasti developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Drawing the assets again from the geodata gives the committed pictures: the generator
-// is deterministic and the committed files are its output. A map that breaks a limit
-// overwrites nothing. Skipped where the geodata folder is not at hand.
+// Drawing the assets again from the geodata gives the committed files to the byte, in
+// whatever build type the generator was built: it is deterministic and the committed files
+// are its output. A map that breaks a limit overwrites nothing. Skipped where the geodata folder is not at hand.
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <map>
 
 namespace {
 
-struct Difference {
-    int differing = 0; // pixels off by more than the tolerance in some channel
-    double meanError = 0;
-};
-
-Difference compare(const QImage &redrawn, const QImage &committed, int tolerance)
-{
-    const QImage a = redrawn.convertToFormat(QImage::Format_ARGB32),
-                 b = committed.convertToFormat(QImage::Format_ARGB32);
-    Difference d;
-    long total = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            const int error = std::max(
-                {std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                 std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-            total += error;
-            d.differing += error > tolerance;
-        }
-    d.meanError = double(total) / (a.width() * a.height());
-    return d;
-}
-
-const char *const Pictures[] = {"map.jpg", "map@2x.jpg", "icon.png", "icon-64.png", "icon-128.png"};
-// What the keyboard outlines regions by, read from the map: the same to the byte.
-const char *const RegionData[] = {"regionmask.png", "regionmap.txt"};
+// Every file the generator writes.
+const char *const Assets[] = {"map.jpg",      "map@2x.jpg",     "icon.png",     "icon-64.png",
+                              "icon-128.png", "regionmask.png", "regionmap.txt"};
 
 struct MapgenRun {
     int exitCode = -1;
@@ -92,23 +66,14 @@ TEST(MapRedraw, GivesTheCommittedAssetsAgain)
     const MapgenRun run = runMapgen({}, output.path());
     ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
 
-    for (const char *name : Pictures) {
-        SCOPED_TRACE(name);
-        const QImage redrawn(output.filePath(name)),
-            committed(QStringLiteral(ASSETS_DIR "/") + name);
-        ASSERT_FALSE(redrawn.isNull());
-        ASSERT_EQ(redrawn.size(), committed.size());
-        // Within what a JPEG encoder built otherwise might change.
-        const Difference d = compare(redrawn, committed, 8);
-        EXPECT_LE(d.differing, redrawn.width() * redrawn.height() / 1000);
-        EXPECT_LE(d.meanError, 0.5);
-    }
-    for (const char *name : RegionData) {
+    // Byte for byte, the JPEGs too: the same libjpeg at the same settings writes the same
+    // bytes, so any change at all is a change of the drawing.
+    for (const char *name : Assets) {
         SCOPED_TRACE(name);
         QFile redrawn(output.filePath(name)), committed(QStringLiteral(ASSETS_DIR "/") + name);
         ASSERT_TRUE(redrawn.open(QIODevice::ReadOnly));
         ASSERT_TRUE(committed.open(QIODevice::ReadOnly));
-        EXPECT_EQ(redrawn.readAll(), committed.readAll());
+        EXPECT_TRUE(redrawn.readAll() == committed.readAll());
     }
 }
 
@@ -121,19 +86,14 @@ TEST(MapRedraw, LeavesTheAssetsAsTheyWereWhenTheMapBreaksALimit)
     QTemporaryDir output;
     ASSERT_TRUE(output.isValid());
     const QDateTime longAgo(QDate(2020, 1, 1), QTime(12, 0), Qt::UTC);
-    QStringList assets;
-    for (const char *name : Pictures)
-        assets << name;
-    for (const char *name : RegionData)
-        assets << name;
-    for (const QString &name : assets) {
+    for (const QString name : Assets) {
         ASSERT_TRUE(QFile::copy(QStringLiteral(ASSETS_DIR "/") + name, output.filePath(name)));
         QFile copy(output.filePath(name));
         ASSERT_TRUE(copy.open(QIODevice::ReadWrite));
         ASSERT_TRUE(copy.setFileTime(longAgo, QFileDevice::FileModificationTime));
     }
     const std::map<QString, FileState> before = contents(output.path());
-    ASSERT_EQ(before.size(), std::size_t(assets.size()));
+    ASSERT_EQ(before.size(), std::size(Assets));
 
     const MapgenRun run = runMapgen({"--tighten", "max-anisotropy=1.01"}, output.path());
     EXPECT_EQ(run.exitCode, 1) << run.output.toStdString();

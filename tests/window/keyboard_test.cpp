@@ -19,7 +19,6 @@
 
 #include <cmath>
 #include <map>
-#include <set>
 
 using namespace Qt::StringLiterals;
 
@@ -88,9 +87,6 @@ class KeyboardTest : public QObject {
 private slots:
     void initTestCase();
     void init();
-    void arrowGoesToATouchingRegionOnThatSide_data();
-    void arrowGoesToATouchingRegionOnThatSide();
-    void arrowsReachEveryRegionFromEveryOther();
     void firstArrowTakesTheRegionInTheBoxElseTheMiddle_data();
     void firstArrowTakesTheRegionInTheBoxElseTheMiddle();
     void lettersHomeAndEndChooseByName_data();
@@ -174,70 +170,6 @@ QImage KeyboardTest::shownMap()
 {
     const QImage window = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
     return window.copy(deviceRect(picture()->geometry()));
-}
-
-void KeyboardTest::arrowGoesToATouchingRegionOnThatSide_data()
-{
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("arrow");
-    const char *arrowNames[] = {"left", "right", "up", "down"};
-    for (int r = 0; r < userview::RegionCount; ++r)
-        for (int a = 0; a < int(Arrows.size()); ++a)
-            QTest::addRow("%s, %s", qPrintable(nameOf(r)), arrowNames[a]) << r << a;
-}
-
-// An arrow may lead to a region that shares a border and whose town lies on that side
-// (less than square to the arrow); it must move where a bordering town lies plainly that
-// way (within 30 degrees), and stay at the country's edge, with no bordering town that way.
-void KeyboardTest::arrowGoesToATouchingRegionOnThatSide()
-{
-    QFETCH(int, from);
-    QFETCH(int, arrow);
-    choose(from);
-    press(Arrows[std::size_t(arrow)].key);
-    const int to = regionNamedByTip();
-    QVERIFY(to >= 0);
-
-    const QPointF heading = Arrows[std::size_t(arrow)].heading;
-    bool mustMove = false, edge = true;
-    for (int r = 0; r < userview::RegionCount; ++r)
-        if (r != from && provinces::share(from, r)) {
-            mustMove |= provinces::turnOff(from, r, heading) < 30;
-            edge &= provinces::turnOff(from, r, heading) >= 90;
-        }
-    if (to == from) {
-        QVERIFY2(!mustMove, "a bordering region lies plainly that way");
-    } else {
-        QVERIFY2(provinces::share(from, to), qPrintable(nameOf(to) + u" shares no border"_s));
-        QVERIFY2(provinces::turnOff(from, to, heading) < 90,
-                 qPrintable(nameOf(to) + u" lies the other way"_s));
-    }
-    if (edge)
-        QCOMPARE(to, from);
-}
-
-void KeyboardTest::arrowsReachEveryRegionFromEveryOther()
-{
-    std::array<std::set<int>, userview::RegionCount> leadsTo;
-    for (int r = 0; r < userview::RegionCount; ++r)
-        for (const Arrow &arrow : Arrows) {
-            choose(r);
-            press(arrow.key);
-            leadsTo[std::size_t(r)].insert(regionNamedByTip());
-        }
-    for (int from = 0; from < userview::RegionCount; ++from) {
-        std::set<int> reached{from};
-        std::vector<int> open{from};
-        while (!open.empty()) {
-            const int r = open.back();
-            open.pop_back();
-            for (const int next : leadsTo[std::size_t(r)])
-                if (reached.insert(next).second)
-                    open.push_back(next);
-        }
-        QVERIFY2(reached.size() == std::size_t(userview::RegionCount),
-                 qPrintable(u"not every region reached from "_s + nameOf(from)));
-    }
 }
 
 void KeyboardTest::firstArrowTakesTheRegionInTheBoxElseTheMiddle_data()

@@ -1,51 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Oblasti developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Bulgaria's provinces as the atlas shows them, apart from any map the program draws: where
-// each region's town lies and which regions share a border (Sofia's city and province make
-// one region). The keyboard tests hold the arrow keys to this geography.
+// Bulgaria's provinces as the atlas shows them, apart from any map the program draws: which
+// regions share a border (Sofia's city and province make one region). The keyboard tests
+// hold the outline's contrast against every neighbour by it.
 #pragma once
 
-#include <QLineF>
-#include <QPointF>
-
 #include <array>
-#include <string_view>
 #include <utility>
 
 namespace provinces {
 
-// The region's town, by region number: degrees east and north.
 // clang-format off
-inline constexpr std::array<std::pair<double, double>, 27> Town{{
-    {23.10, 42.02}, // Благоевград
-    {27.47, 42.50}, // Бургас
-    {27.91, 43.21}, // Варна
-    {25.63, 43.08}, // Велико Търново
-    {22.88, 43.99}, // Видин
-    {23.55, 43.21}, // Враца
-    {25.32, 42.87}, // Габрово
-    {27.83, 43.57}, // Добрич
-    {25.37, 41.65}, // Кърджали
-    {22.69, 42.28}, // Кюстендил
-    {24.72, 43.14}, // Ловеч
-    {23.23, 43.41}, // Монтана
-    {24.33, 42.19}, // Пазарджик
-    {23.04, 42.61}, // Перник
-    {24.62, 43.42}, // Плевен
-    {24.75, 42.14}, // Пловдив
-    {26.52, 43.53}, // Разград
-    {25.97, 43.85}, // Русе
-    {27.26, 44.12}, // Силистра
-    {26.32, 42.68}, // Сливен
-    {24.70, 41.58}, // Смолян
-    {23.32, 42.70}, // София
-    {25.63, 42.43}, // Стара Загора
-    {26.57, 43.25}, // Търговище
-    {25.56, 41.93}, // Хасково
-    {26.93, 43.27}, // Шумен
-    {26.51, 42.48}, // Ямбол
-}};
-
 // Each pair of regions that share a border, by region number.
 inline constexpr std::array<std::pair<int, int>, 58> Borders{{
     {0, 9}, {0, 12}, {0, 20}, {0, 21},            // Благоевград
@@ -80,19 +45,6 @@ inline bool share(int a, int b)
         if ((x == a && y == b) || (x == b && y == a))
             return true;
     return false;
-}
-
-// How far (degrees, 0 to 180) the way from region a's town to region b's turns off the
-// compass heading given as a step on the screen (x east, y south).
-inline double turnOff(int a, int b, QPointF heading)
-{
-    const auto [eastA, northA] = Town[std::size_t(a)];
-    const auto [eastB, northB] = Town[std::size_t(b)];
-    // A degree of longitude is this much shorter than one of latitude at Bulgaria's middle.
-    constexpr double LongitudeShrink = 0.735;
-    const QLineF way({0, 0}, {(eastB - eastA) * LongitudeShrink, northA - northB});
-    const double turn = QLineF({0, 0}, heading).angleTo(way);
-    return std::min(turn, 360 - turn);
 }
 
 } // namespace provinces

@@ -17,6 +17,7 @@
 #include "honesty.h"
 #include "icon.h"
 #include "jpegfile.h"
+#include "mapchecks.h"
 #include "mismatch.h"
 #include "outputfiles.h"
 #include "plainfit.h"
@@ -239,10 +240,7 @@ int main(int argc, char *argv[])
         const std::vector<int> shown = ClassifyPixels(mapAsWritten);
         const Agreement drawn = MeasureAgreement(shown);
         // Beside the map, what the program outlines a region chosen from the keyboard by.
-        std::vector<QPointF> dots;
-        for (const Scene::Centre &centre : scene.centres)
-            dots.push_back(centre.dot);
-        for (OutputFile &file : RegionOutlineFiles(shown, mapAsWritten, dots))
+        for (OutputFile &file : RegionOutlineFiles(scene))
             files.push_back(std::move(file));
         printAgreement("map.jpg as drawn:", drawn);
         printRegions(drawn);
@@ -254,20 +252,11 @@ int main(int argc, char *argv[])
         const LimitUse use = UseOfLimits(honesty, drawnRuns - undistortedRuns, line->limits);
         printLimits(honesty, drawnRuns, undistortedRuns, line->limits, use);
 
-        QStringList failures;
-        if (!scene.crowded.empty())
-            failures << "dot or label not wholly inside its region: "
-                            + QStringList(scene.crowded.begin(), scene.crowded.end()).join(", ");
-        else
-            std::printf("every province centre's dot and label lies wholly inside its region\n");
-        if (!scene.unnamed.empty())
-            failures << "pointing at the dot names no region or another: "
-                            + QStringList(scene.unnamed.begin(), scene.unnamed.end()).join(", ");
-        else
-            std::printf("every province centre's dot lies wholly over its region's hotspots\n");
+        const QStringList failures = MapFailures(scene, use);
+        if (failures.isEmpty())
+            std::printf("every province centre's dot and label lies wholly inside its region, "
+                        "every dot wholly over its region's hotspots\n");
         printLabelsOverHotspots(scene);
-        if (use.broken())
-            failures << "the map breaks a limit of its honesty";
         requirePassed(failures);
         WriteAllOrNothing(line->output, files);
     } catch (const std::exception &error) {

@@ -16,9 +16,10 @@ struct OutputFile {
     QByteArray bytes;
 };
 
-// Writes every file into a temporary file in `folder` and, once all are written, renames
-// them into place. Where any cannot be written, removes the temporary files, leaves the
-// folder as it was and throws std::runtime_error.
+// Writes every file into a temporary file in `folder`, keeps a second name for each file
+// they replace, and only then renames them into place. Where any cannot be written or put
+// in place, puts back the files already replaced, removes what it wrote, leaves the folder
+// as it was and throws std::runtime_error.
 void WriteAllOrNothing(const QString &folder, const std::vector<OutputFile> &files);
 
 } // namespace mapgen

@@ -2,18 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "regionoutlines.h"
 
-#include "catalogue.h"
 #include "classify.h"
+#include "filledregions.h"
+#include "regionarrows.h"
+
+#include "catalogue.h"
 #include "hotspots.h"
-#include "palette.h"
 
 #include <QBuffer>
 #include <QImage>
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <set>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace mapgen {
@@ -22,58 +26,8 @@ namespace {
 constexpr int Width = regions::ImageWidth, Height = regions::ImageHeight;
 constexpr uchar NoRegionValue = 255;
 
-// Two regions that meet at one corner or along a blot of a line or two do not touch.
+// Two regions whose fills meet at a corner, or for a pixel or two, do not touch.
 constexpr int MinSharedSides = 4;
-
-// A pixel this close in colour (Euclidean, in RGB) to a region's fill shows that fill.
-constexpr int FillDistance = 20;
-// How far from a pixel of a region a pixel of its fill colour is taken into it.
-constexpr int SliverReach = 3;
-
-int regionAt(const std::vector<int> &shown, int x, int y)
-{
-    return shown[std::size_t(y) * Width + std::size_t(x)];
-}
-
-int squaredDistance(QRgb colour, Rgb fill)
-{
-    const int r = qRed(colour) - fill.r, g = qGreen(colour) - fill.g, b = qBlue(colour) - fill.b;
-    return r * r + g * g + b * b;
-}
-
-bool nearRegion(const std::vector<int> &shown, int x, int y, int region)
-{
-    for (int dy = -SliverReach; dy <= SliverReach; ++dy)
-        for (int dx = -SliverReach; dx <= SliverReach; ++dx)
-            if (x + dx >= 0 && y + dy >= 0 && x + dx < Width && y + dy < Height
-                && regionAt(shown, x + dx, y + dy) == region)
-                return true;
-    return false;
-}
-
-// The classification gives a strip of a fill too narrow to hold a clear pixel (between a
-// border and a municipal line, say) to the nearest clear fill, which may lie across the
-// border: such a pixel goes back to the region whose fill it shows, where that region
-// lies next to it.
-std::vector<int> withSliversRestored(const std::vector<int> &shown, const QImage &picture)
-{
-    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
-    std::vector<int> restored = shown;
-    for (int y = 0; y < Height; ++y)
-        for (int x = 0; x < Width; ++x) {
-            const int region = regionAt(shown, x, y);
-            if (region == NoRegion)
-                continue;
-            const QRgb colour = image.pixel(x, y);
-            for (int r = 0; r < regions::RegionCount; ++r)
-                if (r != region
-                    && squaredDistance(colour, RegionFill[std::size_t(r)])
-                           <= FillDistance * FillDistance
-                    && nearRegion(shown, x, y, r))
-                    restored[std::size_t(y) * Width + std::size_t(x)] = r;
-        }
-    return restored;
-}
 
 QImage maskOf(const std::vector<int> &shown)
 {
@@ -81,7 +35,7 @@ QImage maskOf(const std::vector<int> &shown)
     for (int y = 0; y < Height; ++y) {
         uchar *row = mask.scanLine(y);
         for (int x = 0; x < Width; ++x) {
-            const int region = regionAt(shown, x, y);
+            const int region = ShownAt(shown, x, y);
             row[x] = region == NoRegion ? NoRegionValue : uchar(region);
         }
     }
@@ -98,9 +52,9 @@ std::set<std::pair<int, int>> touchingPairs(const std::vector<int> &shown)
     for (int y = 0; y < Height; ++y)
         for (int x = 0; x < Width; ++x) {
             if (x + 1 < Width)
-                meet(regionAt(shown, x, y), regionAt(shown, x + 1, y));
+                meet(ShownAt(shown, x, y), ShownAt(shown, x + 1, y));
             if (y + 1 < Height)
-                meet(regionAt(shown, x, y), regionAt(shown, x, y + 1));
+                meet(ShownAt(shown, x, y), ShownAt(shown, x, y + 1));
         }
     std::set<std::pair<int, int>> pairs;
     for (int a = 0; a < regions::RegionCount; ++a)
@@ -112,38 +66,40 @@ std::set<std::pair<int, int>> touchingPairs(const std::vector<int> &shown)
 
 } // namespace
 
-std::vector<OutputFile> RegionOutlineFiles(const std::vector<int> &classified,
-                                           const QImage &picture,
-                                           const std::vector<QPointF> &centres)
+std::vector<OutputFile> RegionOutlineFiles(const Scene &scene)
 {
-    const std::vector<int> shown = withSliversRestored(classified, picture);
-    // Each region's dot is the first centre that stands on it; a region may hold two
-    // (the capital and its surrounding province).
-    std::array<std::optional<QPoint>, regions::RegionCount> dot;
-    for (const QPointF &centre : centres) {
-        const int x = int(std::floor(centre.x())), y = int(std::floor(centre.y()));
-        if (x < 0 || y < 0 || x >= Width || y >= Height)
-            continue;
-        const int region = regionAt(shown, x, y);
-        if (region != NoRegion && !dot[std::size_t(region)])
-            dot[std::size_t(region)] = QPoint(x, y);
-    }
-
-    QByteArray text;
+    const std::vector<int> filled = FilledRegions(scene);
+    // A region may hold two centres (the capital and its surrounding province).
+    std::array<std::optional<QPointF>, regions::RegionCount> dot;
+    for (const Scene::Centre &centre : scene.centres)
+        if (!dot[std::size_t(centre.region)])
+            dot[std::size_t(centre.region)] = centre.dot;
+    std::array<QPointF, regions::RegionCount> dots;
     for (int r = 0; r < regions::RegionCount; ++r) {
         if (!dot[std::size_t(r)])
             throw std::runtime_error("no town dot stands in region " + std::to_string(r));
-        text += "centre " + QByteArray::number(r) + ' '
-                + QByteArray::number(dot[std::size_t(r)]->x()) + ' '
-                + QByteArray::number(dot[std::size_t(r)]->y()) + '\n';
+        dots[std::size_t(r)] = *dot[std::size_t(r)];
     }
-    for (const auto &[a, b] : touchingPairs(shown))
+
+    QByteArray text;
+    for (int r = 0; r < regions::RegionCount; ++r)
+        text += "centre " + QByteArray::number(r) + ' '
+                + QByteArray::number(int(std::floor(dots[std::size_t(r)].x()))) + ' '
+                + QByteArray::number(int(std::floor(dots[std::size_t(r)].y()))) + '\n';
+    for (const auto &[a, b] : touchingPairs(filled))
         text += "touch " + QByteArray::number(a) + ' ' + QByteArray::number(b) + '\n';
+    const ArrowTargets arrows = RegionArrows(filled, dots);
+    for (int r = 0; r < regions::RegionCount; ++r)
+        for (std::size_t h = 0; h < Headings.size(); ++h)
+            if (const int to = arrows[std::size_t(r)][h]; to != r)
+                text += "arrow " + QByteArray::number(r) + ' '
+                        + QByteArray(Headings[h].word.data(), qsizetype(Headings[h].word.size()))
+                        + ' ' + QByteArray::number(to) + '\n';
 
     QByteArray mask;
     QBuffer buffer(&mask);
     buffer.open(QIODevice::WriteOnly);
-    maskOf(shown).save(&buffer, "PNG");
+    maskOf(filled).save(&buffer, "PNG");
     return {{"regionmask.png", mask}, {"regionmap.txt", text}};
 }
 

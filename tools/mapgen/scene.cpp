@@ -3,7 +3,6 @@
 #include "scene.h"
 
 #include "centrehotspots.h"
-#include "palette.h"
 #include "projection.h"
 
 #include "hotspots.h"
@@ -186,7 +185,7 @@ QImage Render(const Scene &scene, int scale)
     painter.drawPath(scene.land.translated(1.6, 1.6));
 
     for (const Scene::Fill &fill : scene.fills) {
-        painter.setBrush(toQColor(RegionFill[std::size_t(fill.region)]));
+        painter.setBrush(toQColor(scene.fillColours[std::size_t(fill.region)]));
         painter.drawPath(fill.path);
     }
     painter.setBrush(Qt::NoBrush);

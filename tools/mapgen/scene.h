@@ -7,11 +7,13 @@
 #include "atlas.h"
 #include "geodata.h"
 #include "labels.h"
+#include "palette.h"
 #include "warp.h"
 
 #include <QImage>
 #include <QPainterPath>
 
+#include <array>
 #include <vector>
 
 namespace mapgen {
@@ -26,8 +28,9 @@ struct Scene {
         int region;
         QPointF dot;
     };
-    std::vector<Fill> fills;         // one per province
-    QPainterPath land;               // the whole country
+    std::vector<Fill> fills;                                        // one per province
+    std::array<Rgb, regions::RegionCount> fillColours = RegionFill; // by region
+    QPainterPath land;                                              // the whole country
     QPainterPath provinceBorders;    // province outlines, the country's outline among them
     QPainterPath municipalBorders;   // municipality outlines
     std::vector<Centre> centres;     // the province centres
