@@ -205,9 +205,10 @@ void MapForm::navigateByKeyboard()
                 return r;
         return -1;
     };
+    auto *nameTag = new RegionNameTag(Picture1);
+    nameTag->setObjectName(u"Label3"_s);
     auto *notice = new ScreenReaderNotice(this);
-    auto *navigation = new RegionNavigation(Picture1, hotspotOf, regionInBox,
-                                            new RegionNameTag(Picture1), notice);
+    auto *navigation = new RegionNavigation(Picture1, hotspotOf, regionInBox, nameTag, notice);
     // The box has no focus, so a screen reader would not read it: the notice says the sentence.
     connect(navigation, &RegionNavigation::pressed, this, [this, firstHotspot, notice](int region) {
         const int hotspot = firstHotspot[std::size_t(region)];
