@@ -127,6 +127,8 @@ void RegionNavigation::choose(int region)
         return;
     current_ = region;
     marksShown_ = region >= 0;
+    // What was said of the region before is no longer where the pupil is.
+    notice_->hide();
     if (region < 0) {
         nameTag_->hide();
         picture_->showOutline({});
