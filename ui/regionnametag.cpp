@@ -12,16 +12,20 @@ namespace {
 // How far from the town the tag may stand, and how far from its dot it keeps at least.
 constexpr int Reach = 80;
 constexpr int DotClearance = 4;
+// The tag's places are tried this many pixels apart.
+constexpr int Step = 2;
 
-// Counts the marked pixels of any rectangle of an image in four look-ups.
+// Counts the marked pixels of any rectangle within an area of an image in four look-ups.
 class MarkedPixelCount {
 public:
-    explicit MarkedPixelCount(const QImage &image)
-        : width_(image.width() + 1), sums_(std::size_t(width_) * (image.height() + 1))
+    MarkedPixelCount(const QImage &image, QRect area)
+        : origin_(area.topLeft()), width_(area.width() + 1),
+          sums_(std::size_t(width_) * (area.height() + 1))
     {
-        for (int y = 0; y < image.height(); ++y) {
-            const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-            for (int x = 0, inRow = 0; x < image.width(); ++x) {
+        for (int y = 0; y < area.height(); ++y) {
+            const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(area.top() + y))
+                              + area.left();
+            for (int x = 0, inRow = 0; x < area.width(); ++x) {
                 inRow += qAlpha(row[x]) != 0;
                 at(x + 1, y + 1) = at(x + 1, y) + inRow;
             }
@@ -30,6 +34,7 @@ public:
 
     int in(QRect r) const
     {
+        r.translate(-origin_);
         return at(r.right() + 1, r.bottom() + 1) - at(r.left(), r.bottom() + 1)
                - at(r.right() + 1, r.top()) + at(r.left(), r.top());
     }
@@ -38,6 +43,7 @@ private:
     int &at(int x, int y) { return sums_[std::size_t(y) * width_ + x]; }
     int at(int x, int y) const { return sums_[std::size_t(y) * width_ + x]; }
 
+    QPoint origin_;
     int width_;
     std::vector<int> sums_;
 };
@@ -52,17 +58,17 @@ int distance(QPoint p, QRect r)
 
 QRect bestPlace(QSize size, QPoint town, const QImage &outline)
 {
-    const MarkedPixelCount marked(outline);
-    const QRect image = outline.rect();
+    // Every place the tag may take lies in this area.
+    const QRect area = QRect(town - QPoint(Reach, Reach), size + QSize(2 * Reach, 2 * Reach))
+                       & outline.rect();
+    const MarkedPixelCount marked(outline, area);
     const QRect dot(town - QPoint(DotClearance, DotClearance),
                     QSize(2 * DotClearance + 1, 2 * DotClearance + 1));
     QRect best(town, size);
     long bestCost = std::numeric_limits<long>::max();
-    for (int y = town.y() - Reach; y <= town.y() + Reach; ++y)
-        for (int x = town.x() - Reach; x <= town.x() + Reach; ++x) {
+    for (int y = area.top(); y + size.height() <= area.bottom() + 1; y += Step)
+        for (int x = area.left(); x + size.width() <= area.right() + 1; x += Step) {
             const QRect place(QPoint(x, y), size);
-            if (!image.contains(place))
-                continue;
             // Covering the outline weighs most, then covering the town, then distance.
             const long cost = 100000L * marked.in(place) + 10000L * place.intersects(dot)
                               + distance(town, place);
