@@ -4,6 +4,11 @@
 // it was started, when its own top-level window was mapped and when the window's first
 // frame showed inside its client area, then its resident memory in KiB once it has sat idle:
 //     firstframe PROGRAM [ARGUMENTS...]   ->   "mapped_ms painted_ms rss_kib"
+// With --keys it then presses Tab, which takes the focus to the map, and Home, End, Home,
+// End, Home on it, and adds how long the first of those took to show on the screen and the
+// slowest of the others: from the key's press sent to the first pixel of the client area
+// that changes (the first frame that shows the key's outline):
+//     firstframe --keys PROGRAM [ARGUMENTS...]   ->   "... first_key_ms later_key_ms"
 // The program's window is the top-level window whose _NET_WM_PID is the program's process,
 // so that a window manager's frame, mapped around it, is not taken for it. The first frame
 // is seen by reading back pixels of the client area until one is no longer black, so run it
@@ -13,6 +18,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -216,12 +222,103 @@ double millisecondsBetween(Clock::time_point from, Clock::time_point to)
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
+// The keys of the window, sent to it as the X server would send them, and timed until the
+// window shows anything new.
+class KeyTimer {
+public:
+    KeyTimer(xcb_connection_t *connection, xcb_window_t window)
+        : connection(connection), window(window)
+    {
+        Reply<xcb_get_geometry_reply_t> geometry{
+            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr),
+            &std::free};
+        if (!geometry)
+            fail("the window went away");
+        width = geometry->width, height = geometry->height;
+        xcb_set_input_focus(connection, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+        xcb_flush(connection);
+    }
+
+    // Milliseconds from the press of the key with keysym to the first change on the screen.
+    double time(std::uint32_t keysym)
+    {
+        const std::string before = shown();
+        const xcb_keycode_t code = keycode(keysym);
+        const auto pressed = Clock::now();
+        send(XCB_KEY_PRESS, code);
+        send(XCB_KEY_RELEASE, code);
+        while (shown() == before) {
+            if (Clock::now() - pressed > Timeout)
+                fail("a key showed nothing in time");
+            // Reading the window back keeps the server busy: the program's drawing comes first.
+            std::this_thread::sleep_for(500us);
+        }
+        return millisecondsBetween(pressed, Clock::now());
+    }
+
+private:
+    std::string shown()
+    {
+        Reply<xcb_get_image_reply_t> image{
+            xcb_get_image_reply(connection,
+                                xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0,
+                                              width, height, ~0u),
+                                nullptr),
+            &std::free};
+        if (!image)
+            fail("cannot read the window back");
+        return {reinterpret_cast<const char *>(xcb_get_image_data(image.get())),
+                std::size_t(xcb_get_image_data_length(image.get()))};
+    }
+
+    xcb_keycode_t keycode(std::uint32_t keysym)
+    {
+        const xcb_setup_t *setup = xcb_get_setup(connection);
+        const int count = setup->max_keycode - setup->min_keycode + 1;
+        Reply<xcb_get_keyboard_mapping_reply_t> mapping{
+            xcb_get_keyboard_mapping_reply(
+                connection,
+                xcb_get_keyboard_mapping(connection, setup->min_keycode, std::uint8_t(count)),
+                nullptr),
+            &std::free};
+        if (!mapping)
+            fail("cannot read the keyboard mapping");
+        const xcb_keysym_t *keysyms = xcb_get_keyboard_mapping_keysyms(mapping.get());
+        for (int i = 0; i < count; ++i)
+            if (keysyms[i * mapping->keysyms_per_keycode] == keysym)
+                return xcb_keycode_t(setup->min_keycode + i);
+        fail("a key is not on the keyboard");
+    }
+
+    void send(std::uint8_t type, xcb_keycode_t code)
+    {
+        xcb_key_press_event_t key{};
+        key.response_type = type;
+        key.detail = code;
+        key.time = XCB_CURRENT_TIME;
+        key.root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        key.event = window;
+        key.child = XCB_WINDOW_NONE;
+        key.same_screen = 1;
+        xcb_send_event(connection, 0, window, XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE,
+                       reinterpret_cast<const char *>(&key));
+        xcb_flush(connection);
+    }
+
+    xcb_connection_t *connection;
+    xcb_window_t window;
+    std::uint16_t width = 0, height = 0;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    const bool keys = argc > 1 && std::strcmp(argv[1], "--keys") == 0;
+    if (keys)
+        --argc, ++argv;
     if (argc < 2) {
-        std::fprintf(stderr, "usage: firstframe PROGRAM [ARGUMENTS...]\n");
+        std::fprintf(stderr, "usage: firstframe [--keys] PROGRAM [ARGUMENTS...]\n");
         return 2;
     }
     xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
@@ -261,9 +358,25 @@ int main(int argc, char **argv)
     const long rss = residentKiB(std::to_string(spawned));
     if (rss < 0)
         fail("no VmRSS in /proc/PID/status");
+    std::string keyTimes;
+    if (keys) {
+        // Tab, and then keys on the map, each once the last one has been shown and a
+        // while has passed, as a pupil presses them.
+        KeyTimer timer(connection, window);
+        constexpr std::uint32_t Tab = 0xff09, Home = 0xff50, End = 0xff57;
+        timer.time(Tab);
+        std::this_thread::sleep_for(300ms);
+        const double first = timer.time(Home);
+        double later = 0;
+        for (const std::uint32_t key : {End, Home, End, Home}) {
+            std::this_thread::sleep_for(300ms);
+            later = std::max(later, timer.time(key));
+        }
+        keyTimes = " " + std::to_string(first) + " " + std::to_string(later);
+    }
     endChild();
 
-    std::printf("%.2f %.2f %ld\n", millisecondsBetween(start, mapped),
-                millisecondsBetween(start, painted), rss);
+    std::printf("%.2f %.2f %ld%s\n", millisecondsBetween(start, mapped),
+                millisecondsBetween(start, painted), rss, keyTimes.c_str());
     xcb_disconnect(connection);
 }

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Oblasti developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A key on the map, from its press and release to the map drawn anew with the next
-// region's outline and that region's name in the tool-tip.
+// region's outline and that region's name beside it. (The first key after a fresh start,
+// on a real X server, is timed by bench/startup.sh.)
 #include "firstpaint.h"
 #include "mapform.h"
 #include "regionmap.h"
@@ -9,7 +10,6 @@
 
 #include <QLabel>
 #include <QTest>
-#include <QToolTip>
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +22,7 @@ void BM_KeyToPaintedOutline(benchmark::State &state)
     MapForm form;
     runUntilPainted(&form, [&] { form.show(); });
     auto *picture = form.findChild<QLabel *>(u"Picture1"_s);
+    const auto *name = form.findChild<QLabel *>(u"Label3"_s);
     picture->setFocus(Qt::TabFocusReason);
     // Home and End by turns: Благоевград and Ямбол, far apart, each outlined anew.
     const struct {
@@ -31,8 +32,8 @@ void BM_KeyToPaintedOutline(benchmark::State &state)
     int next = 0;
     for (auto _ : state) {
         runUntilPainted(picture, [&] { QTest::keyClick(picture, keys[next].key); });
-        if (QToolTip::text() != keys[next].name) {
-            state.SkipWithError("the tool-tip does not name the region");
+        if (name->text() != keys[next].name) {
+            state.SkipWithError("the name tag does not name the region");
             break;
         }
         next = 1 - next;

@@ -10,7 +10,9 @@
 # the next favours any of them. Prints, for each, the median and the interquartile range
 # over the rounds; then the ratios of the medians, and the median and interquartile range
 # of the ratios within each round, of the program to each empty window and of the one-word
-# window to the empty one.
+# window to the empty one. Last, once the program has sat idle, the timer presses Tab and then
+# keys on its map: it prints how long, start by start, the first key on the map took to
+# show and the slowest of four later ones, against a frame of 16.7 ms (60 Hz).
 #
 # Usage: bench/startup.sh [--wm xfwm4|openbox] [BUILD_DIR] [ROUNDS]
 #   BUILD_DIR   a build configured with -DOBLASTI_BENCH=ON (default build)
@@ -118,11 +120,11 @@ if [[ -n $wm ]]; then
 fi
 
 # One window by its name: starts it under the timer, which prints "mapped_ms
-# first_frame_ms resident_KiB". The timer runs in the background so that a signal to this
-# script is acted on at once.
+# first_frame_ms resident_KiB", and for the program "first_key_ms later_key_ms" after. The
+# timer runs in the background so that a signal to this script is acted on at once.
 time_window() {
     case $1 in
-    oblasti) "$timer" "$program" & ;;
+    oblasti) "$timer" --keys "$program" & ;;
     one-word) "$timer" "$empty_window" --one-word & ;;
     empty) "$timer" "$empty_window" & ;;
     esac
@@ -191,3 +193,15 @@ printf 'load average %s before and %s after, on %s processors.\n' "$load_before"
 table 'Median [interquartile range]:' spread "${windows[@]}"
 table 'Ratios: of the medians, and median [interquartile range] of the ratios within each round:' \
     ratios "oblasti one-word" "oblasti empty" "one-word empty"
+
+# Column COLUMN of the program's keys: median [interquartile range], the worst start, and how
+# many starts took longer than a frame.
+keys() {
+    printf '%-15s %26s %10s %8s of %s\n' "$1" "$(figures oblasti "$2" | quartiles '%.1f')" \
+        "$(figures oblasti "$2" | sort -g | tail -n1 | xargs printf '%.1f')" \
+        "$(figures oblasti "$2" | awk '$1 > 16.7 { n++ } END { print n + 0 }')" "$rounds"
+}
+printf '\nThe program, from a key pressed on its map to the frame that shows it, in ms:\n'
+printf '%-15s %26s %10s %14s\n' "" "median [IQR]" "worst" "over 16.7 ms"
+keys first_key_ms 4
+keys later_key_ms 5

@@ -58,6 +58,9 @@ inline constexpr Colour BoxText{0, 0, 0};
 
 inline constexpr std::string_view Heading = "География - карта на области";
 
+// What a screen reader calls the information box.
+inline constexpr std::string_view BoxName = "Данни за областта";
+
 // What the information box holds before the first click: five lines, each ending in a line
 // break.
 inline constexpr std::string_view TaskText =

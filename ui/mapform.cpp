@@ -10,12 +10,15 @@
 #include "maphotspot.h"
 #include "mappicture.h"
 #include "normalwindowstate.h"
+#include "regionnametag.h"
 #include "regionnavigation.h"
 #include "screencentring.h"
+#include "screenreadernotice.h"
 #include "wholenumber.h"
 #include "windowfont.h"
 #include "windowlook.h"
 
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QScreen>
 
@@ -67,6 +70,19 @@ void fillBackground(QWidget *widget, QColor colour)
     widget->setAutoFillBackground(true);
 }
 
+// What a screen reader says of the map after its name: the keys that work on it.
+constexpr QStringView MapKeys =
+    u"Стрелките избират съседната област в тяхната посока, буква – областта, чието име "
+    u"започва с нея, Home и End – първата и последната по азбучен ред, Enter или интервал "
+    u"показва данните за избраната област в полето отдолу, Escape отменя избора.";
+
+// The toolkit makes a plain widget a filler for a screen reader, even as a window.
+QAccessibleInterface *windowAccessible(const QString &, QObject *object)
+{
+    auto *form = qobject_cast<MapForm *>(object);
+    return form ? new QAccessibleWidget(form, QAccessible::Window) : nullptr;
+}
+
 // A thin fixed frame whose title bar has the system menu and the close box only.
 constexpr Qt::WindowFlags FrameFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -77,6 +93,8 @@ MapForm::MapForm(const QStringList &hotspotRegions, QWidget *parent)
     : QWidget(parent, FrameFlags), List1{hotspotRegions, regionTexts(&regions::Region::name),
                                          regionTexts(&regions::Region::description)}
 {
+    static const bool windowRole = (QAccessible::installFactory(windowAccessible), true);
+    Q_UNUSED(windowRole);
     setWindowTitle(windowlook::Title.toString());
     setWindowIcon(programIcon());
     setFixedSize(windowlook::Size);
@@ -97,6 +115,7 @@ MapForm::MapForm(const QStringList &hotspotRegions, QWidget *parent)
     info->setObjectName(u"Text1(0)"_s);
     info->setGeometry(8, 368, 505, 89);
     info->setPlainText(TaskText.toString());
+    info->setAccessibleName(u"Данни за областта"_s);
 
     // Made for the density of the screen the window opens on.
     const QPixmap map = mapPicture(screen()->devicePixelRatio());
@@ -104,6 +123,7 @@ MapForm::MapForm(const QStringList &hotspotRegions, QWidget *parent)
     Picture1->setObjectName(u"Picture1"_s);
     // A screen reader names the map after the title above it.
     Picture1->setAccessibleName(Label1->text());
+    Picture1->setAccessibleDescription(MapKeys.toString());
     Picture1->setPixmap(map);
     const int border = Picture1->frameWidth();
     Picture1->setGeometry(
@@ -152,15 +172,21 @@ void MapForm::Label2_Click(int index)
         Text1[0]->setPlainText(*sentence);
 }
 
-std::optional<QString> MapForm::hotspotSentence(int index) const
+std::optional<int> MapForm::hotspotRegion(int index) const
 {
     const auto region = regions::RoundedWholeNumber(List1[0].value(index).toStdString());
-    const QStringList &names = List1[1];
-    const QStringList &descriptions = List1[2];
-    if (!region || *region < 0 || *region >= names.size() || *region >= descriptions.size())
+    if (!region || *region < 0 || *region >= List1[1].size() || *region >= List1[2].size())
+        return std::nullopt;
+    return int(*region);
+}
+
+std::optional<QString> MapForm::hotspotSentence(int index) const
+{
+    const std::optional<int> region = hotspotRegion(index);
+    if (!region)
         return std::nullopt;
     return fromUtf8(
-        regions::RegionSentence(names[*region].toStdString(), descriptions[*region].toStdString()));
+        regions::RegionSentence(List1[1][*region].toStdString(), List1[2][*region].toStdString()));
 }
 
 // Each region is pressed from the keyboard as a click on the first hotspot that covers it.
@@ -180,7 +206,19 @@ void MapForm::navigateByKeyboard()
                 return r;
         return -1;
     };
-    auto *navigation = new RegionNavigation(Picture1, hotspotOf, regionInBox);
-    connect(navigation, &RegionNavigation::pressed, this,
-            [](MapHotspot *hotspot) { emit hotspot->clicked(); });
+    auto *nameTag = new RegionNameTag(Picture1);
+    nameTag->setObjectName(u"Label3"_s);
+    auto *notice = new ScreenReaderNotice(this);
+    auto *navigation = new RegionNavigation(Picture1, hotspotOf, regionInBox, nameTag, notice);
+    // The box has no focus, so a screen reader would not read it: the notice says the sentence.
+    connect(navigation, &RegionNavigation::pressed, this, [this, firstHotspot, notice](int region) {
+        const int hotspot = firstHotspot[std::size_t(region)];
+        Label2_Click(hotspot);
+        if (const std::optional<QString> sentence = hotspotSentence(hotspot))
+            notice->say(*sentence);
+    });
+    // After Label2_Click, connected first.
+    for (int i = 0; i < regions::HotspotCount; ++i)
+        connect(Label2[std::size_t(i)], &MapHotspot::clicked, navigation,
+                [this, navigation, i] { navigation->followClick(hotspotRegion(i).value_or(-1)); });
 }

@@ -39,6 +39,8 @@ public slots:
     void Label2_Click(int index);
 
 private:
+    // The region entry index of List1(0) names, or nothing where it names none.
+    std::optional<int> hotspotRegion(int index) const;
     // The sentence Label2_Click(index) writes, or nothing where it writes none.
     std::optional<QString> hotspotSentence(int index) const;
     // The keys that choose and press a region while the map has the focus.

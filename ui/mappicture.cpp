@@ -6,13 +6,15 @@
 
 #include <QFocusEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 namespace {
 
-// How far into the map the focus mark reaches.
-constexpr int FocusRing = 2;
+// The focus ring: black, which stands out from the green around the country and from the
+// light fills of the regions, a pixel in from the border so that it does not merge with
+// the border's dark lines, and two pixels wide, in logical pixels.
+constexpr int RingGap = 1;
+constexpr int RingWidth = 2;
+constexpr QColor RingColour{0, 0, 0};
 
 } // namespace
 
@@ -38,20 +40,11 @@ void MapPicture::paintEvent(QPaintEvent *event)
     if (!outline_.isNull() || (focusMarked_ && hasFocus())) {
         QPainter painter(this);
         if (focusMarked_ && hasFocus()) {
-            QStyleOptionFocusRect option;
-            option.initFrom(this);
-            option.rect = contentsRect();
-            // Some styles draw the mark only after a Tab; this widget has chosen already.
-            option.state |= QStyle::State_KeyboardFocusChange;
-            // A ring along the map's edge in the theme's selection colour, under the style's
-            // own mark: that alone is a faint line, lost on the green around the country,
-            // and some styles fill the whole rectangle faintly, which the map is spared.
+            const QRect outer = contentsRect().adjusted(RingGap, RingGap, -RingGap, -RingGap);
+            const QRect inner = outer.adjusted(RingWidth, RingWidth, -RingWidth, -RingWidth);
             painter.save();
-            painter.setClipRegion(
-                QRegion(option.rect)
-                - QRegion(option.rect.adjusted(FocusRing, FocusRing, -FocusRing, -FocusRing)));
-            painter.fillRect(option.rect, palette().color(QPalette::Highlight));
-            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+            painter.setClipRegion(QRegion(outer) - QRegion(inner));
+            painter.fillRect(outer, RingColour);
             painter.restore();
         }
         // Each outline pixel covers whole device pixels, none of them blended.

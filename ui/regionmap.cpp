@@ -4,13 +4,34 @@
 
 #include <QFile>
 
+#include "hotspots.h"
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The mask's grey bytes, a row of the image's width after another (ui/CMakeLists.txt).
+QImage builtInMask()
+{
+    QFile file(u":/regions/regionmask.grey"_s);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    QImage mask(regions::ImageWidth, regions::ImageHeight, QImage::Format_Grayscale8);
+    if (bytes.size() != qsizetype(mask.width()) * mask.height())
+        return {};
+    for (int y = 0; y < mask.height(); ++y)
+        std::copy_n(bytes.constData() + qsizetype(y) * mask.width(), mask.width(),
+                    mask.scanLine(y));
+    return mask;
+}
+
+} // namespace
+
 // Both files are built in as resources (ui/CMakeLists.txt); mapgen writes them.
-RegionMap::RegionMap()
-    : mask_(QImage(u":/regions/regionmask.png"_s).convertToFormat(QImage::Format_Grayscale8))
+RegionMap::RegionMap() : mask_(builtInMask())
 {
     // Each region's first and last row, and its leftmost and rightmost column.
     std::array<int, regions::RegionCount> top, bottom, left, right;

@@ -8,11 +8,12 @@
 #include "mappicture.h"
 #include "regiondirection.h"
 #include "regionmap.h"
+#include "regionnametag.h"
 #include "regionoutline.h"
+#include "screenreadernotice.h"
 
 #include <QKeyEvent>
 #include <QLineF>
-#include <QToolTip>
 
 namespace {
 
@@ -36,9 +37,10 @@ QPoint arrowStep(int key)
 
 RegionNavigation::RegionNavigation(MapPicture *picture,
                                    const std::array<MapHotspot *, regions::RegionCount> &hotspotOf,
-                                   std::function<int()> regionInBox)
+                                   std::function<int()> regionInBox, RegionNameTag *nameTag,
+                                   ScreenReaderNotice *notice)
     : QObject(picture), picture_(picture), hotspotOf_(hotspotOf),
-      regionInBox_(std::move(regionInBox))
+      regionInBox_(std::move(regionInBox)), nameTag_(nameTag), notice_(notice)
 {
     picture->installEventFilter(this);
 }
@@ -51,13 +53,9 @@ bool RegionNavigation::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress:
         picture_->showFocusMark(true);
         return keyPressed(*static_cast<const QKeyEvent *>(event));
-    case QEvent::KeyRelease:
-        // A tool-tip closes on every key the map takes, as it is pressed and again as it
-        // is released; the current region's name comes back once the key is up.
-        if (current_ >= 0)
-            QToolTip::showText(picture_->mapToGlobal(picture_->imageOrigin()
-                                                     + RegionMap::builtIn().centre(current_)),
-                               hotspotOf_[std::size_t(current_)]->toolTip(), picture_);
+    case QEvent::MouseButtonPress:
+        // The map itself has the press only where no hotspot owns the point: off the regions.
+        followClick(-1);
         return false;
     case QEvent::FocusOut:
         choose(-1);
@@ -69,20 +67,26 @@ bool RegionNavigation::eventFilter(QObject *watched, QEvent *event)
 
 bool RegionNavigation::keyPressed(const QKeyEvent &key)
 {
-    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
-    if (modifiers & ~Qt::ShiftModifier)
+    // The desktop's and the toolkit's shortcuts keep these keys with any of them held.
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
+    const auto moveTo = [this](int region) {
+        if (region == current_ && (marksShown_ || region < 0))
+            sayWhereItStays();
+        else
+            choose(region);
+    };
     if (const QPoint step = arrowStep(key.key()); !step.isNull()) {
-        choose(current_ < 0 ? startingRegion()
+        moveTo(current_ < 0 ? startingRegion()
                             : regionInDirection(RegionMap::builtIn(), current_, step));
         return true;
     }
     switch (key.key()) {
     case Qt::Key_Home:
-        choose(0);
+        moveTo(0);
         return true;
     case Qt::Key_End:
-        choose(regions::RegionCount - 1);
+        moveTo(regions::RegionCount - 1);
         return true;
     case Qt::Key_Escape:
         if (current_ < 0)
@@ -94,32 +98,53 @@ bool RegionNavigation::keyPressed(const QKeyEvent &key)
     case Qt::Key_Space:
         if (current_ < 0)
             return false;
-        emit pressed(hotspotOf_[std::size_t(current_)]);
+        emit pressed(current_);
         return true;
     default:
         break;
     }
     if (const QString text = key.text(); text.size() == 1 && text[0].isLetter()) {
-        if (const int region = regionNamed(text); region >= 0)
-            choose(region);
+        const int region = regionNamed(text);
+        moveTo(region < 0 ? current_ : region);
         return true;
     }
     return false;
 }
 
+void RegionNavigation::followClick(int region)
+{
+    picture_->showFocusMark(false);
+    current_ = region;
+    marksShown_ = false;
+    picture_->showOutline({});
+    nameTag_->hide();
+    giveAccessibleFocus(region < 0 ? nullptr : hotspotOf_[std::size_t(region)]);
+}
+
 void RegionNavigation::choose(int region)
 {
-    if (region == current_)
+    if (region == current_ && marksShown_ == (region >= 0))
         return;
     current_ = region;
+    marksShown_ = region >= 0;
+    // What was said of the region before is no longer where the pupil is.
+    notice_->hide();
     if (region < 0) {
-        QToolTip::hideText();
+        nameTag_->hide();
         picture_->showOutline({});
         giveAccessibleFocus(nullptr);
         return;
     }
-    picture_->showOutline(regionOutline(RegionMap::builtIn(), region));
+    const RegionMap &map = RegionMap::builtIn();
+    const QImage outline = regionOutline(map, region);
+    picture_->showOutline(outline);
+    nameTag_->showBeside(nameOf(region), map.centre(region), outline);
     giveAccessibleFocus(hotspotOf_[std::size_t(region)]);
+}
+
+void RegionNavigation::sayWhereItStays()
+{
+    notice_->say(current_ >= 0 ? nameOf(current_) : picture_->accessibleName());
 }
 
 int RegionNavigation::startingRegion() const
@@ -144,8 +169,13 @@ int RegionNavigation::regionNamed(QString letter) const
 {
     for (int step = 1; step <= regions::RegionCount; ++step) {
         const int region = (std::max(current_, -1) + step) % regions::RegionCount;
-        if (hotspotOf_[std::size_t(region)]->toolTip().startsWith(letter, Qt::CaseInsensitive))
+        if (nameOf(region).startsWith(letter, Qt::CaseInsensitive))
             return region;
     }
     return -1;
+}
+
+QString RegionNavigation::nameOf(int region) const
+{
+    return hotspotOf_[std::size_t(region)]->toolTip();
 }

@@ -1,14 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Oblasti developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The map from the keyboard: while Picture1 has the focus, keys choose a current region,
-// which the map outlines, a tool-tip names beside its town dot and a screen reader is told
-// of, and Enter or Space presses it as a click on one of its hotspots would.
-//   arrows       the touching region whose dot lies best that way; none at the edge;
+// which the map outlines, a name tag names beside it and a screen reader is told of, and
+// Enter or Space presses it as a click on one of its hotspots would.
+//   arrows       the touching region that lies that way; none at the edge;
 //                the first press takes the region whose sentence the box holds, else
 //                the region in the middle of the map
 //   a letter     the next region (in the catalogue's order, round again) named with it
 //   Home, End    the first and the last region of the catalogue
 //   Escape       no region; so does the focus leaving the map
+// With Ctrl, Alt or the Meta key held none of them does anything. A key that leaves the
+// region as it was has a screen reader say where the pupil still is.
+// A click on the map takes over: the region clicked (or none, off the regions) becomes the
+// current one, for the next key too, and nothing of the keyboard's marks shows until then.
 #pragma once
 
 #include "catalogue.h"
@@ -21,23 +25,27 @@
 class MapHotspot;
 class QKeyEvent;
 class MapPicture;
+class RegionNameTag;
+class ScreenReaderNotice;
 
 class RegionNavigation : public QObject {
     Q_OBJECT
 
 public:
     // hotspotOf gives the hotspot that stands for each region (its tool-tip names the
-    // region); regionInBox the region whose sentence the box holds, or -1.
+    // region); regionInBox the region whose sentence the box holds, or -1. The name tag and
+    // the notice are the window's own.
     RegionNavigation(MapPicture *picture,
                      const std::array<MapHotspot *, regions::RegionCount> &hotspotOf,
-                     std::function<int()> regionInBox);
+                     std::function<int()> regionInBox, RegionNameTag *nameTag,
+                     ScreenReaderNotice *notice);
 
-    // The current region, or -1.
-    int currentRegion() const { return current_; }
+    // A click on the map: region, or -1 for none, is the current one from now on.
+    void followClick(int region);
 
 signals:
-    // Enter or Space on the current region, given as the hotspot that stands for it.
-    void pressed(MapHotspot *hotspot);
+    // Enter or Space on the current region.
+    void pressed(int region);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -45,11 +53,18 @@ protected:
 private:
     bool keyPressed(const QKeyEvent &key);
     void choose(int region);
+    // Tells a screen reader where the pupil is, after a key that moved nowhere.
+    void sayWhereItStays();
     int startingRegion() const;
     int regionNamed(QString letter) const;
+    QString nameOf(int region) const;
 
     MapPicture *picture_;
     std::array<MapHotspot *, regions::RegionCount> hotspotOf_;
     std::function<int()> regionInBox_;
+    RegionNameTag *nameTag_;
+    ScreenReaderNotice *notice_;
     int current_ = -1;
+    // The outline and the name tag show the current region: a key chose it, no click.
+    bool marksShown_ = false;
 };

@@ -45,6 +45,7 @@ def xdotool(*arguments):
 
 
 MAP = focused(pyatspi.ROLE_IMAGE, "География - карта на области")
+BOX = focused(pyatspi.ROLE_TEXT, "Данни за областта")
 
 # Each step: the key pressed, what must be heard after it, and what the step shows.
 STEPS = [
@@ -54,6 +55,9 @@ STEPS = [
     ("Up", focused_button("Сливен"), "Up from Ямбол: the focus on Сливен"),
     ("Return", text_changed("Област Сливен е с площ 3544 кв.км. "), "Enter: the sentence as a text change"),
     ("Escape", MAP, "Escape: the focus back on the map"),
+    ("Home", focused_button("Благоевград"), "Home: the focus on Благоевград again"),
+    # The map is told of before the box gets the focus, if at all.
+    ("Tab", lambda: BOX() and not MAP(), "Tab: the focus on the box, and never back on the map"),
 ]
 
 

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <QToolTip>
 
 #include <set>
 
@@ -86,10 +85,11 @@ private slots:
 
 private:
     QWidget *picture() const { return form.findChild<QLabel *>(u"Picture1"_s); }
-    // The region the tool-tip names, or -1 when none shows.
-    int regionNamedByTip() const
+    // The region the name tag beside the chosen region names, or -1 when none shows.
+    int regionNamedByTag() const
     {
-        return QToolTip::isVisible() ? regionNamed(QToolTip::text()) : -1;
+        const QLabel *tag = form.findChild<QLabel *>(u"Label3"_s);
+        return tag->isVisible() ? regionNamed(tag->text()) : -1;
     }
     // Makes region the current one by its first letter, as a user would.
     void choose(int region);
@@ -116,10 +116,10 @@ void ArrowsTest::choose(int region)
 {
     QTest::keyClick(picture(), Qt::Key_Home);
     const QString letter = nameOf(region).left(1);
-    for (int tries = 0; tries < userview::RegionCount && regionNamedByTip() != region; ++tries)
+    for (int tries = 0; tries < userview::RegionCount && regionNamedByTag() != region; ++tries)
         QTest::sendKeyEvent(QTest::Click, picture(), Qt::Key(letter.toUpper().at(0).unicode()),
                             letter, Qt::NoModifier);
-    QCOMPARE(regionNamedByTip(), region);
+    QCOMPARE(regionNamedByTag(), region);
 }
 
 void ArrowsTest::arrowGoesWhereTheDrawnMapShows_data()
@@ -145,7 +145,7 @@ void ArrowsTest::arrowGoesWhereTheDrawnMapShows()
     QVERIFY(from >= 0);
     choose(from);
     QTest::keyClick(picture(), Qt::Key(key));
-    const int to = regionNamedByTip();
+    const int to = regionNamedByTag();
     QVERIFY(to >= 0);
     QVERIFY2(
         named.contains(nameOf(to)),
@@ -159,7 +159,7 @@ void ArrowsTest::arrowsReachEveryRegionFromEveryOther()
         for (const Qt::Key key : ArrowKeys) {
             choose(r);
             QTest::keyClick(picture(), key);
-            leadsTo[std::size_t(r)].insert(regionNamedByTip());
+            leadsTo[std::size_t(r)].insert(regionNamedByTag());
         }
     for (int from = 0; from < userview::RegionCount; ++from) {
         std::set<int> reached{from};

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Oblasti developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The map from the keyboard alone: the keys that choose a region while the map has the
-// focus, what shows the region chosen (its outline and its name beside its town) and
-// what shows that the map has the focus; and that none of it shows before a key is
-// pressed there. (What a screen reader hears is tested on the desktop, under X.)
+// focus, what shows the region chosen (its outline and its name beside it) and what shows
+// that the map has the focus; that none of it shows before a key is pressed there, and
+// that a click takes over. (What a screen reader hears: accessibility_test.cpp, and on the
+// desktop, under X, desktop.atspi and desktop.orca.)
 // CTest runs it at 100 %, 150 % and 200 %, and under a dark palette.
 #include "mapform.h"
 #include "provinces.h"
@@ -15,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
-#include <QToolTip>
 
 #include <cmath>
 #include <map>
@@ -24,14 +24,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Arrow {
-    Qt::Key key;
-    QPointF heading; // x east, y south
-};
-constexpr std::array<Arrow, 4> Arrows{{{Qt::Key_Left, {-1, 0}},
-                                       {Qt::Key_Right, {1, 0}},
-                                       {Qt::Key_Up, {0, -1}},
-                                       {Qt::Key_Down, {0, 1}}}};
+constexpr std::array Arrows{Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
 
 QString nameOf(int region)
 {
@@ -95,28 +88,53 @@ private slots:
     void escapeAndLeavingTheMapClearTheRegion();
     void enterAndSpaceWriteTheRegionSentence_data();
     void enterAndSpaceWriteTheRegionSentence();
-    void nameShowsBesideTheRegionAsOnHover();
+    void keysWithCtrlAltOrMetaDoNothing_data();
+    void keysWithCtrlAltOrMetaDoNothing();
+    void nameStaysBesideTheRegionClearOfItsOutline_data();
+    void nameStaysBesideTheRegionClearOfItsOutline();
     void mouseLeavesEveryPixelAsItWas();
+    void clickTakesOverFromTheKeys_data();
+    void clickTakesOverFromTheKeys();
     void focusMarkComesAndGoesWithTheFocus();
+    void focusRingStandsOutFromTheMapAndItsBorder();
     void outlineRunsAlongTheRegionsBorderInContrast_data();
     void outlineRunsAlongTheRegionsBorderInContrast();
+    void outlineMeetsTheBorderOnEverySide_data();
+    void outlineMeetsTheBorderOnEverySide();
+    void keyRepaintsTheMapOnTheScreen();
 
 private:
     QWidget *picture() const { return form.findChild<QLabel *>(u"Picture1"_s); }
+    QLabel *nameTag() const { return form.findChild<QLabel *>(u"Label3"_s); }
     QPlainTextEdit *box() const { return infoBox(form); }
     qreal scale() const { return form.devicePixelRatioF(); }
     void press(Qt::Key key) { QTest::keyClick(picture(), key); }
     void type(const QString &letter);
-    // The region the tool-tip names, or -1 when none shows.
+    // The region the name tag on the map names, or -1 when none shows.
     int regionNamedByTip() const
     {
-        return QToolTip::isVisible() ? regionNamed(QToolTip::text()) : -1;
+        return nameTag()->isVisible() ? regionNamed(nameTag()->text()) : -1;
     }
     // Makes region the current one by its first letter, as a user would.
     void choose(int region);
     // The map and its border as the screen shows them, in device pixels.
     QImage shownMap();
+    // The same from what the window last painted, as the screen shows it.
+    QImage mapOnScreen();
     QRect deviceRect(QRect logical) const;
+    static const userview::Hotspot *largestHotspot(int region);
+    // The colour most pixels of region's largest hotspot show in map.
+    QRgb fillOf(const QImage &map, int region) const;
+    // Where the map image's pixel (0, 0) lies in shownMap(), in device pixels.
+    QPoint imageOrigin() const
+    {
+        return deviceRect(QRect(MapOrigin - picture()->pos(), QSize(1, 1))).topLeft();
+    }
+    // The device pixel of shownMap() in the middle of the map image's pixel p.
+    QPoint devicePixel(QPoint p) const
+    {
+        return imageOrigin() + QPointF((p.x() + 0.5) * scale(), (p.y() + 0.5) * scale()).toPoint();
+    }
 
     MapForm form;
     QImage untouched; // the map with the box focused and no key pressed on the map
@@ -153,7 +171,6 @@ void KeyboardTest::type(const QString &letter)
 
 void KeyboardTest::choose(int region)
 {
-    // Home shows a name at once, where a tip that Escape takes away fades out slowly.
     press(Qt::Key_Home);
     for (int tries = 0; tries < userview::RegionCount && regionNamedByTip() != region; ++tries)
         type(nameOf(region).left(1));
@@ -172,6 +189,33 @@ QImage KeyboardTest::shownMap()
     return window.copy(deviceRect(picture()->geometry()));
 }
 
+const userview::Hotspot *KeyboardTest::largestHotspot(int region)
+{
+    const userview::Hotspot *largest = nullptr;
+    for (const userview::Hotspot &h : userview::Hotspots)
+        if (h.region == region
+            && (!largest
+                || h.rect.width * h.rect.height > largest->rect.width * largest->rect.height))
+            largest = &h;
+    return largest;
+}
+
+QRgb KeyboardTest::fillOf(const QImage &map, int region) const
+{
+    const userview::Rect r = largestHotspot(region)->rect;
+    return commonest(map,
+                     deviceRect(QRect(r.left, r.top, r.width, r.height)).translated(imageOrigin()));
+}
+
+QImage KeyboardTest::mapOnScreen()
+{
+    // What is still to be painted is painted as the event loop would, and no more.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    QCoreApplication::processEvents();
+    const QImage window = form.screen()->grabWindow(form.winId()).toImage();
+    return window.convertToFormat(QImage::Format_RGB32).copy(deviceRect(picture()->geometry()));
+}
+
 void KeyboardTest::firstArrowTakesTheRegionInTheBoxElseTheMiddle_data()
 {
     QTest::addColumn<int>("clickedHotspot"); // -1: none, the box holds the task text
@@ -188,10 +232,10 @@ void KeyboardTest::firstArrowTakesTheRegionInTheBoxElseTheMiddle()
 {
     QFETCH(int, clickedHotspot);
     QFETCH(int, region);
-    for (const Arrow &arrow : Arrows) {
+    for (const Qt::Key arrow : Arrows) {
         if (clickedHotspot >= 0)
             form.Label2_Click(clickedHotspot);
-        press(arrow.key);
+        press(arrow);
         QCOMPARE(regionNamedByTip(), region);
         press(Qt::Key_Escape);
     }
@@ -202,6 +246,8 @@ void KeyboardTest::lettersHomeAndEndChooseByName_data()
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QString>("shown");
     QTest::newRow("В: the first В") << QStringList{u"в"_s} << u"Варна"_s;
+    QTest::newRow("Б: the first region of all") << QStringList{u"б"_s} << u"Благоевград"_s;
+    QTest::newRow("Shift+В, as a capital") << QStringList{u"Shift+В"_s} << u"Варна"_s;
     QTest::newRow("В, В: the next") << QStringList{u"В"_s, u"В"_s} << u"Велико Търново"_s;
     QTest::newRow("В four times") << QStringList(4, u"В"_s) << u"Враца"_s;
     QTest::newRow("В five times: round again") << QStringList(5, u"В"_s) << u"Варна"_s;
@@ -227,11 +273,14 @@ void KeyboardTest::lettersHomeAndEndChooseByName()
     for (const QString &key : keys) {
         if (named.contains(key))
             press(named.at(key));
+        else if (key.startsWith(u"Shift+"_s))
+            QTest::sendKeyEvent(QTest::Click, picture(), Qt::Key(key.back().unicode()), key.back(),
+                                Qt::ShiftModifier);
         else
             type(key);
     }
-    QCOMPARE(QToolTip::text(), shown);
-    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(nameTag()->text(), shown);
+    QVERIFY(nameTag()->isVisible());
 }
 
 void KeyboardTest::escapeAndLeavingTheMapClearTheRegion_data()
@@ -257,7 +306,7 @@ void KeyboardTest::escapeAndLeavingTheMapClearTheRegion()
     } else {
         press(Qt::Key_Escape);
     }
-    QTRY_VERIFY(!QToolTip::isVisible());
+    QVERIFY(!nameTag()->isVisible());
     QCOMPARE(shownMap(), noRegion);
     press(Qt::Key_Return);
     press(Qt::Key_Space);
@@ -295,30 +344,85 @@ void KeyboardTest::enterAndSpaceWriteTheRegionSentence()
     QCOMPARE(box()->toPlainText(), sentenceOf(region));
 }
 
-// The tool-tip is the one the toolkit shows on hover, with the same text, standing on the
-// region: within its hotspots' reach.
-void KeyboardTest::nameShowsBesideTheRegionAsOnHover()
+void KeyboardTest::keysWithCtrlAltOrMetaDoNothing_data()
 {
-    for (int h = 0; h < userview::HotspotCount; ++h) {
-        const int region = userview::Hotspots[std::size_t(h)].region;
-        if (h != 0 && userview::Hotspots[std::size_t(h - 1)].region == region)
-            continue;
-        choose(region);
-        QRect reach;
-        for (const userview::Hotspot &hotspot : userview::Hotspots)
-            if (hotspot.region == region)
-                reach |= QRect(hotspot.rect.left, hotspot.rect.top, hotspot.rect.width,
-                               hotspot.rect.height);
-        reach.translate(form.mapToGlobal(MapOrigin));
-        QWidget *tip = nullptr;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->inherits("QTipLabel") && w->isVisible())
-                tip = w;
-        QVERIFY(tip);
-        QVERIFY2(reach.adjusted(-16, -16, 16, 32).contains(tip->geometry().topLeft()),
-                 qPrintable(nameOf(region)));
-        QCOMPARE(QToolTip::text(), hotspotName(h));
+    QTest::addColumn<int>("modifier");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    const std::pair<const char *, Qt::KeyboardModifier> modifiers[] = {
+        {"Ctrl", Qt::ControlModifier}, {"Alt", Qt::AltModifier}, {"Meta", Qt::MetaModifier}};
+    for (const auto &[name, modifier] : modifiers) {
+        QTest::addRow("%s+Right", name) << int(modifier) << int(Qt::Key_Right) << QString();
+        QTest::addRow("%s+End", name) << int(modifier) << int(Qt::Key_End) << QString();
+        QTest::addRow("%s+В", name) << int(modifier) << 0x412 << u"в"_s;
+        QTest::addRow("%s+Enter", name) << int(modifier) << int(Qt::Key_Return) << u"\r"_s;
+        QTest::addRow("%s+Escape", name) << int(modifier) << int(Qt::Key_Escape) << QString();
     }
+}
+
+// Neither the map, its name tag nor the box changes: such keys are the desktop's.
+void KeyboardTest::keysWithCtrlAltOrMetaDoNothing()
+{
+    QFETCH(int, modifier);
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    const int region = regionNamed(u"Русе"_s);
+    choose(region);
+    const QImage before = shownMap();
+    QTest::sendKeyEvent(QTest::Click, picture(), Qt::Key(key), text,
+                        Qt::KeyboardModifiers(modifier));
+    QCOMPARE(regionNamedByTip(), region);
+    QCOMPARE(box()->toPlainText(), u"task"_s);
+    QCOMPARE(shownMap(), before);
+}
+
+void KeyboardTest::nameStaysBesideTheRegionClearOfItsOutline_data()
+{
+    QTest::addColumn<int>("region");
+    for (int r = 0; r < userview::RegionCount; ++r)
+        QTest::addRow("%s", qPrintable(nameOf(r))) << r;
+}
+
+// The name is the one the toolkit shows on hover, in the window itself (not a tool-tip that
+// times out), touching the region's hotspots, and covering none of the region's outline. It
+// stays while the pointer moves and the keys are let go.
+void KeyboardTest::nameStaysBesideTheRegionClearOfItsOutline()
+{
+    QFETCH(int, region);
+    const QImage noRegion = shownMap();
+    choose(region);
+    QVERIFY(!nameTag()->isWindow());
+    int firstHotspot = -1;
+    QRect reach;
+    for (int h = userview::HotspotCount - 1; h >= 0; --h)
+        if (const userview::Hotspot &hotspot = userview::Hotspots[std::size_t(h)];
+            hotspot.region == region) {
+            firstHotspot = h;
+            reach |= QRect(hotspot.rect.left, hotspot.rect.top, hotspot.rect.width,
+                           hotspot.rect.height);
+        }
+    QCOMPARE(nameTag()->text(), hotspotName(firstHotspot));
+    const QRect tag = nameTag()->geometry().translated(-MapOrigin);
+    QVERIFY2(reach.adjusted(-8, -8, 8, 8).intersects(tag), qPrintable(nameOf(region)));
+
+    // The outline alone, as it shows under the tag.
+    nameTag()->hide();
+    const QImage outlined = shownMap();
+    nameTag()->show();
+    // The device pixels wholly under the tag.
+    const QRect under =
+        QRect(QPoint(int(std::ceil(tag.left() * scale())), int(std::ceil(tag.top() * scale()))),
+              QPoint(int((tag.right() + 1) * scale()) - 1, int((tag.bottom() + 1) * scale()) - 1))
+            .translated(imageOrigin());
+    int covered = 0;
+    for (int y = under.top(); y <= under.bottom(); ++y)
+        for (int x = under.left(); x <= under.right(); ++x)
+            covered += outlined.pixel(x, y) != noRegion.pixel(x, y);
+    QCOMPARE(covered, 0);
+
+    QTest::mouseMove(form.windowHandle(), MapOrigin + reach.center());
+    QTest::keyClick(picture(), Qt::Key_Shift);
+    QCOMPARE(regionNamedByTip(), region);
 }
 
 // Hover and clicks with the mouse, which bring the focus to the map, change no pixel.
@@ -372,21 +476,13 @@ void KeyboardTest::outlineRunsAlongTheRegionsBorderInContrast()
     QFETCH(int, region);
     const QImage before = shownMap();
     choose(region);
+    // The outline alone, without the name tag over it.
+    nameTag()->hide();
     const QImage after = shownMap();
     QCOMPARE(after.size(), before.size());
 
-    const QPoint origin = deviceRect(QRect(MapOrigin - picture()->pos(), QSize(1, 1))).topLeft();
-    const auto fillOf = [&](int r) {
-        const userview::Hotspot *largest = nullptr;
-        for (const userview::Hotspot &h : userview::Hotspots)
-            if (h.region == r
-                && (!largest
-                    || h.rect.width * h.rect.height > largest->rect.width * largest->rect.height))
-                largest = &h;
-        const QRect inner = deviceRect(QRect(largest->rect.left, largest->rect.top,
-                                             largest->rect.width, largest->rect.height));
-        return commonest(before, inner.translated(origin));
-    };
+    const QPoint origin = imageOrigin();
+    const auto fillOf = [&](int r) { return KeyboardTest::fillOf(before, r); };
     const QRgb own = fillOf(region);
     // The green around the country, as its corner shows it (clear of the focus mark).
     std::vector<QRgb> others{before.pixel(origin + deviceRect(QRect(6, 6, 1, 1)).topLeft())};
@@ -441,6 +537,162 @@ void KeyboardTest::outlineRunsAlongTheRegionsBorderInContrast()
     for (int r = 0; r < userview::RegionCount; ++r)
         if (provinces::share(region, r))
             QVERIFY2(contrast(mark, fillOf(r)) >= 3, qPrintable(u"against "_s + nameOf(r)));
+}
+
+void KeyboardTest::clickTakesOverFromTheKeys_data()
+{
+    QTest::addColumn<QString>("chosenByKeys"); // none where empty
+    QTest::addColumn<QString>("clicked");      // off the regions where empty
+    QTest::newRow("Хасково by keys, Варна clicked") << u"Хасково"_s << u"Варна"_s;
+    QTest::newRow("Варна by keys, Варна clicked") << u"Варна"_s << u"Варна"_s;
+    QTest::newRow("Хасково by keys, off the regions clicked") << u"Хасково"_s << QString();
+    QTest::newRow("none by keys, Видин clicked") << QString() << u"Видин"_s;
+}
+
+// After a click the region clicked is the current one, or none off the regions: nothing of
+// the keyboard's marks shows, Enter writes that region's sentence or nothing, and an arrow
+// goes on from there as it would from that region chosen by keys.
+void KeyboardTest::clickTakesOverFromTheKeys()
+{
+    QFETCH(QString, chosenByKeys);
+    QFETCH(QString, clicked);
+    const int region = clicked.isEmpty() ? -1 : regionNamed(clicked);
+    if (!chosenByKeys.isEmpty())
+        choose(regionNamed(chosenByKeys));
+    QPoint at = MapOrigin + QPoint(2, 2);
+    for (int h = 0; h < userview::HotspotCount && region >= 0; ++h) {
+        const userview::Rect r = userview::Hotspots[std::size_t(h)].rect;
+        const QPoint middle(r.left + r.width / 2, r.top + r.height / 2);
+        if (userview::Hotspots[std::size_t(h)].region == region
+            && userview::ownerAt(middle.x(), middle.y()) == h) {
+            at = MapOrigin + middle;
+            break;
+        }
+    }
+    QTest::mouseMove(form.windowHandle(), at);
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, at);
+    QVERIFY(picture()->hasFocus());
+    QCOMPARE(box()->toPlainText(), region >= 0 ? sentenceOf(region) : u"task"_s);
+    QVERIFY(!nameTag()->isVisible());
+    QCOMPARE(shownMap(), untouched);
+
+    box()->setPlainText(u"again"_s);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        press(key);
+        QCOMPARE(box()->toPlainText(), region >= 0 ? sentenceOf(region) : u"again"_s);
+    }
+    press(Qt::Key_Right);
+    const int next = regionNamedByTip();
+    QVERIFY(next >= 0);
+
+    // The same arrow from the region chosen by keys, or with none chosen.
+    press(Qt::Key_Escape);
+    if (region >= 0)
+        choose(region);
+    press(Qt::Key_Right);
+    QCOMPARE(next, regionNamedByTip());
+}
+
+// The ring differs from the map without it by at least 3 : 1 in every pixel over the green
+// around the country; it is at least two pixels wide on every side, lies along the map's
+// edge only, and is told apart from the border around the map: in 3 : 1 contrast with the
+// border's line it touches, or kept off it by a line of the map at least a pixel wide that
+// is in 3 : 1 contrast with the ring.
+void KeyboardTest::focusRingStandsOutFromTheMapAndItsBorder()
+{
+    const QImage marked = shownMap();
+    const QRect image(imageOrigin(), deviceRect(QRect(0, 0, 500, 329)).size());
+    const QRgb green = untouched.pixel(devicePixel({6, 6}));
+    const int edge = int(std::ceil(4 * scale()));
+    int overGreen = 0;
+    for (int y = 0; y < marked.height(); ++y)
+        for (int x = 0; x < marked.width(); ++x) {
+            if (marked.pixel(x, y) == untouched.pixel(x, y))
+                continue;
+            const QPoint p(x, y);
+            QVERIFY2(image.contains(p) && !image.adjusted(edge, edge, -edge, -edge).contains(p),
+                     qPrintable(u"at %1, %2"_s.arg(x).arg(y)));
+            if (near(untouched.pixel(p), green, 16)) {
+                ++overGreen;
+                QVERIFY2(contrast(marked.pixel(p), untouched.pixel(p)) >= 3,
+                         qPrintable(u"at %1, %2"_s.arg(x).arg(y)));
+            }
+        }
+    QVERIFY(overGreen > 0);
+
+    struct Side {
+        const char *name;
+        QPoint frame; // the border's innermost pixel, at the middle of the side
+        QPoint inward;
+    };
+    const QPoint middle = image.center();
+    const Side sides[] = {{"top", {middle.x(), image.top() - 1}, {0, 1}},
+                          {"bottom", {middle.x(), image.bottom() + 1}, {0, -1}},
+                          {"left", {image.left() - 1, middle.y()}, {1, 0}},
+                          {"right", {image.right() + 1, middle.y()}, {-1, 0}}};
+    for (const Side &side : sides) {
+        QPoint p = side.frame + side.inward;
+        int gap = 0, width = 0;
+        for (; marked.pixel(p) == untouched.pixel(p) && gap < edge; p += side.inward)
+            ++gap;
+        const QRgb ring = marked.pixel(p), between = marked.pixel(p - side.inward);
+        for (; marked.pixel(p) != untouched.pixel(p); p += side.inward)
+            ++width;
+        QVERIFY2(width >= int(2 * scale()), side.name);
+        if (gap == 0)
+            QVERIFY2(contrast(ring, marked.pixel(side.frame)) >= 3, side.name);
+        else
+            QVERIFY2(gap >= int(scale()) && contrast(ring, between) >= 3, side.name);
+    }
+}
+
+void KeyboardTest::outlineMeetsTheBorderOnEverySide_data()
+{
+    outlineRunsAlongTheRegionsBorderInContrast_data();
+}
+
+// From the middle of the region's largest hotspot straight up, down, left and right the
+// outline is met before the picture's edge: it runs along the region's lower border as
+// along the others (no other region is outlined).
+void KeyboardTest::outlineMeetsTheBorderOnEverySide()
+{
+    QFETCH(int, region);
+    const QImage before = shownMap();
+    choose(region);
+    nameTag()->hide();
+    const QImage after = shownMap();
+    const userview::Rect r = largestHotspot(region)->rect;
+    const QPoint start(r.left + r.width / 2, r.top + r.height / 2);
+    const QRect image(0, 0, 500, 329);
+    for (const QPoint step : {QPoint(0, -1), QPoint(0, 1), QPoint(-1, 0), QPoint(1, 0)}) {
+        QPoint p = start;
+        while (image.contains(p) && after.pixel(devicePixel(p)) == before.pixel(devicePixel(p)))
+            p += step;
+        QVERIFY2(image.contains(p),
+                 qPrintable(u"no outline by %1, %2"_s.arg(step.x()).arg(step.y())));
+    }
+}
+
+// What the window paints for a key, without being asked to paint anew: each pixel the
+// outline changes is changed on the screen too.
+void KeyboardTest::keyRepaintsTheMapOnTheScreen()
+{
+    if (scale() != 1)
+        QSKIP("the offscreen screen's copy of a scaled window is not in its device pixels");
+    const QImage before = shownMap(), screenBefore = mapOnScreen();
+    press(Qt::Key_End);
+    const QImage screenAfter = mapOnScreen();
+    nameTag()->hide();
+    const QImage after = shownMap();
+    int outlined = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (after.pixel(x, y) != before.pixel(x, y)) {
+                ++outlined;
+                QVERIFY2(screenAfter.pixel(x, y) != screenBefore.pixel(x, y),
+                         qPrintable(u"at %1, %2"_s.arg(x).arg(y)));
+            }
+    QVERIFY(outlined > 0);
 }
 
 QTEST_MAIN(KeyboardTest)

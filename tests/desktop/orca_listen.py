@@ -1,0 +1,130 @@
+# SPDX-FileCopyrightText: 2026 Oblasti developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Starts Orca and the program, goes through every region of the map from the keyboard and
+checks what Orca says, from its debug log: the region's name as a letter chooses it, and its
+sentence after Enter, with the focus still on the map. Run on a session bus of its own.
+Usage: orca_listen.py PROGRAM USERVIEW_H ORCA_PREFERENCES_DIR"""
+import os
+import re
+import subprocess
+import sys
+import time
+
+PROGRAM, USERVIEW, PREFERENCES = sys.argv[1:4]
+LOG = os.path.join(PREFERENCES, "debug.log")
+WAIT_S = 30
+
+
+def regions():
+    """(name, sentence) of each region, in the catalogue's order, as users see them."""
+    with open(USERVIEW, encoding="utf-8") as header:
+        table = header.read().split("Regions{{", 1)[1].split("}};", 1)[0]
+    return re.findall(r'\{"([^"]*)", "([^"]*)"\}', table)
+
+
+class Log:
+    """Orca's debug log, read on from where the last look ended."""
+
+    def __init__(self):
+        self.offset = 0
+        self.said = []
+
+    def spoken(self):
+        """What Orca has said since the last call."""
+        try:
+            with open(LOG, encoding="utf-8", errors="replace") as log:
+                log.seek(self.offset)
+                text = log.read()
+        except FileNotFoundError:
+            return []
+        # Only whole lines: Orca may be writing the last one.
+        text = text[: text.rfind("\n") + 1]
+        self.offset += len(text.encode("utf-8", errors="replace"))
+        # Each line: the text in quotes, then the voice, if another, and its settings.
+        lines = re.findall(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)? ?(?:\{.*\}|None)?$", text, re.M)
+        self.said += lines
+        return lines
+
+    def wait_for(self, heard, what):
+        deadline = time.monotonic() + WAIT_S
+        while time.monotonic() < deadline:
+            self.spoken()
+            if any(heard(line) for line in self.said):
+                return True
+            time.sleep(0.05)
+        print(f"FAIL: {what}; Orca said:", *self.said, sep="\n  ", file=sys.stderr)
+        return False
+
+    def forget(self):
+        self.spoken()
+        self.said = []
+
+
+def xdotool(*arguments):
+    return subprocess.run(["xdotool", *arguments], check=True, capture_output=True, text=True).stdout
+
+
+def main():
+    log = Log()
+    orca = subprocess.Popen(["orca", "--user-prefs", PREFERENCES, "--debug-file", LOG],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    program = None
+    try:
+        if not log.wait_for(lambda line: line == "Screen reader on.", "Orca did not start"):
+            return 1
+        environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        program = subprocess.Popen([PROGRAM], env=environment)
+        window = None
+        deadline = time.monotonic() + WAIT_S
+        while not window and time.monotonic() < deadline:
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.pid)],
+                                   capture_output=True, text=True).stdout.split()
+            window = found[-1] if found else None
+            time.sleep(0.1)
+        if not window:
+            print("FAIL: the window never showed", file=sys.stderr)
+            return 1
+        # No window manager: the program's window takes the keyboard itself. Orca names the
+        # window once it has its focus, and the box, which has the focus at start.
+        xdotool("windowfocus", "--sync", window)
+        if not log.wait_for(lambda line: line.startswith("Данни за областта"), "the box not read at start"):
+            return 1
+
+        def press(key, heard, what):
+            log.forget()
+            xdotool("key", "--window", window, key)
+            return log.wait_for(heard, what)
+
+        def said_first(text):
+            return lambda line: line.startswith(text + " ")
+
+        def said_sentence(sentence):
+            # Every blank counts: the sentence ends where Orca's quote does, after the dot
+            # Orca puts as a pause after a word that ends a thing said.
+            spoken = sentence + "." if sentence[-1].isalnum() else sentence
+            return lambda line: line.endswith(" " + spoken) or line == spoken
+
+        # Home takes the first region; each next region in the catalogue's order is the
+        # next one named with its first letter. The first step not heard ends the test.
+        steps = [("Tab", said_first("География - карта на области"), "Tab: the map")]
+        for number, (name, sentence) in enumerate(regions()):
+            key = "Home" if number == 0 else f"U{ord(name[0].lower()):04X}"
+            steps += [(key, said_first(name), f"{key}: {name}"),
+                      ("Return", said_sentence(sentence), f"Enter on {name}: its sentence")]
+        # Orca's focus stayed on the map: the next key names the first region again.
+        steps.append(("Home", said_first(regions()[0][0]), "Home after the last Enter"))
+        if not all(press(*step) for step in steps):
+            return 1
+        print(f"PASS: Orca said each of the {len(regions())} sentences")
+        return 0
+    finally:
+        for process in (program, orca):
+            if process:
+                process.terminate()
+                try:
+                    process.wait(10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+
+
+sys.exit(main())

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Oblasti developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What the screen reader Orca says as a blind pupil goes through the map: the program and
+# Orca under a bare X server with a session and accessibility bus of their own, Orca with
+# no speech synthesiser (what it would say is written to its debug log all the same), keys
+# sent by xdotool, and the log read by orca_listen.py.
+# Usage: orca_test.sh PROGRAM USERVIEW_H
+set -euo pipefail
+here=$(dirname "$(readlink -f "$0")")
+source "$here/lib.sh"
+[[ $# == 2 ]] || fail "usage: orca_test.sh PROGRAM USERVIEW_H"
+start_xvfb
+# Orca's settings, its log and whatever else it writes stay in the scratch folder.
+work=$started_work
+mkdir -p "$work/orca" "$work/home"
+cat >"$work/orca/orca-customizations.py" <<'PYTHON'
+import orca.debug
+import orca.settings
+# No synthesiser to start: Orca still writes each thing it would say to its log.
+orca.settings.speechServerFactory = "none"
+orca.settings.speechFactoryModules = []
+# Each line of the log as it is written, for the test to read as Orca goes.
+orca.debug.debugFile.reconfigure(line_buffering=True)
+PYTHON
+HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data \
+    dbus-run-session -- /usr/bin/python3 -u "$here/orca_listen.py" \
+    "$1" "$2" "$work/orca"

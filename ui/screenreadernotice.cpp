@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "screenreadernotice.h"
+
+#include <QAccessibleWidget>
+
+namespace {
+
+QAccessibleInterface *noticeAccessible(const QString &, QObject *object)
+{
+    auto *notice = qobject_cast<ScreenReaderNotice *>(object);
+    return notice ? new QAccessibleWidget(notice, QAccessible::Notification) : nullptr;
+}
+
+} // namespace
+
+ScreenReaderNotice::ScreenReaderNotice(QWidget *parent) : QWidget(parent)
+{
+    static const bool installed = (QAccessible::installFactory(noticeAccessible), true);
+    Q_UNUSED(installed);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 0, 0);
+    hide();
+}
+
+// A notification is read as it comes to show, with the name it has then; the toolkit
+// tells a reader of each show.
+void ScreenReaderNotice::say(const QString &text)
+{
+    hide();
+    setAccessibleName(text);
+    show();
+}

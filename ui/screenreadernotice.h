@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 Oblasti developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader says without the focus moving: a notice with no size and nothing
+// drawn, which a screen reader knows as a notification and reads out as it appears. A
+// reader leaves unread a change to a control that has no focus, such as the information
+// box while the keys work on the map.
+#pragma once
+
+#include <QWidget>
+
+class ScreenReaderNotice : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ScreenReaderNotice(QWidget *parent);
+
+    // Makes a screen reader read text now, the same text again too.
+    void say(const QString &text);
+};
