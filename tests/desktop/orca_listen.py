@@ -3,23 +3,23 @@
 """Starts Orca and the program, goes through every region of the map from the keyboard and
 checks what Orca says, from its debug log: the region's name as a letter chooses it, and its
 sentence after Enter, with the focus still on the map. Run on a session bus of its own.
-Usage: orca_listen.py PROGRAM USERVIEW_H ORCA_PREFERENCES_DIR"""
+Usage: orca_listen.py PROGRAM REGIONS_TSV ORCA_PREFERENCES_DIR
+(REGIONS_TSV: each region's name and sentence, a tab between them, as users see them)"""
 import os
 import re
 import subprocess
 import sys
 import time
 
-PROGRAM, USERVIEW, PREFERENCES = sys.argv[1:4]
+PROGRAM, REGIONS, PREFERENCES = sys.argv[1:4]
 LOG = os.path.join(PREFERENCES, "debug.log")
 WAIT_S = 30
 
 
 def regions():
     """(name, sentence) of each region, in the catalogue's order, as users see them."""
-    with open(USERVIEW, encoding="utf-8") as header:
-        table = header.read().split("Regions{{", 1)[1].split("}};", 1)[0]
-    return re.findall(r'\{"([^"]*)", "([^"]*)"\}', table)
+    with open(REGIONS, encoding="utf-8") as table:
+        return [tuple(line.rstrip("\n").split("\t", 1)) for line in table]
 
 
 class Log:

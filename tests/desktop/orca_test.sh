@@ -5,15 +5,20 @@
 # Orca under a bare X server with a session and accessibility bus of their own, Orca with
 # no speech synthesiser (what it would say is written to its debug log all the same), keys
 # sent by xdotool, and the log read by orca_listen.py.
-# Usage: orca_test.sh PROGRAM USERVIEW_H
+# Usage: orca_test.sh PROGRAM, with USERVIEW naming the file of what a user sees
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 source "$here/lib.sh"
-[[ $# == 2 ]] || fail "usage: orca_test.sh PROGRAM USERVIEW_H"
+[[ $# == 1 ]] || fail "usage: orca_test.sh PROGRAM"
+source "${USERVIEW:?names the file of what a user sees, tests/userview.sh in the build folder}"
 start_xvfb
 # Orca's settings, its log and whatever else it writes stay in the scratch folder.
 work=$started_work
 mkdir -p "$work/orca" "$work/home"
+# Each region's name and sentence, a tab between them, for the listener.
+for n in "${!region_names[@]}"; do
+    printf '%s\t%s\n' "${region_names[n]}" "${region_sentences[n]}"
+done >"$work/regions.tsv"
 cat >"$work/orca/orca-customizations.py" <<'PYTHON'
 import orca.debug
 import orca.settings
@@ -25,4 +30,4 @@ orca.debug.debugFile.reconfigure(line_buffering=True)
 PYTHON
 HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data \
     dbus-run-session -- /usr/bin/python3 -u "$here/orca_listen.py" \
-    "$1" "$2" "$work/orca"
+    "$1" "$work/regions.tsv" "$work/orca"
