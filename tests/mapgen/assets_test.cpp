@@ -286,6 +286,22 @@ TEST_F(CommittedMap, BordersAreNotRuledStraight)
     EXPECT_LE(StraightRunShare(*shown), 0.072 + 0.03);
 }
 
+// The regions as filled, which the keyboard's outline follows (the mask: a region's number,
+// 255 for none), run straight for 8 px or more on at most 3 % of their borders; undistorted,
+// on 2.2 %.
+TEST(CommittedMask, FilledBordersAreNotRuledStraight)
+{
+    const QImage mask = QImage(asset("regionmask.png")).convertToFormat(QImage::Format_Grayscale8);
+    ASSERT_EQ(mask.size(), QSize(regions::ImageWidth, regions::ImageHeight));
+    std::vector<int> filled;
+    for (int y = 0; y < mask.height(); ++y)
+        for (int x = 0; x < mask.width(); ++x) {
+            const int value = mask.constScanLine(y)[x];
+            filled.push_back(value == 255 ? NoRegion : value);
+        }
+    EXPECT_LE(StraightRunShare(filled), 0.03);
+}
+
 TEST_F(CommittedMap, GreenMarginFillsTheCornersAndThePointTwoTwo)
 {
     const int w = picture->width(), h = picture->height();

@@ -329,7 +329,9 @@ Warp FitBent(const PlainFit &plain, const Atlas &atlas, const std::vector<OwnedP
     Eigen::VectorXd theta(warp.controls().size() + 1);
     theta << warp.controls(), -2 * std::log(plain.kmPerPixel);
     {
-        BentProblem coarse(plain, atlas, pixels, towns, warp, limits);
+        // The towns pull on the fine lattice alone: on the coarse one a town's pull bends
+        // cells twice as wide, and the borders around it come out straighter.
+        BentProblem coarse(plain, atlas, pixels, {}, warp, limits);
         for (double reach : {ReachKm[0], ReachKm[1]}) {
             coarse.setReach(reach);
             Minimise(coarse, theta, IterationsPerReach);

@@ -93,7 +93,7 @@ inline constexpr double OverlapEmphasis = 3;
 // pointer may name the wrong region along a border, where no rectangle can follow it,
 // but not well inside a region.
 inline constexpr double DeepKm = 3.5;
-inline constexpr double DeepWeight = 4;
+inline constexpr double DeepWeight = 5;
 
 // The bent fit holds the map's local shape at points this many pixels apart, and the
 // regions' areas by land samples this many raster cells apart.
@@ -107,9 +107,10 @@ inline constexpr double SizeMargin = 0.03;
 // How stiff the lattice is against bending, for a lattice of SmoothSpacing pixels.
 inline constexpr double SmoothWeight = 0.25, SmoothSpacing = 16;
 
-// A province centre's town that shows outside its region's hotspots pulls this hard, to a
-// point this many pixels inside one: the dot with its rim, and room to move off the coast.
+// A province centre's town that shows outside its region's hotspots pulls the fine lattice
+// this hard, to a point this many pixels inside one: the dot with its rim, and room to move
+// off the coast.
 inline constexpr double PinWeight = 300;
-inline constexpr double PinMargin = 3.5;
+inline constexpr double PinMargin = 4;
 
 } // namespace mapgen
