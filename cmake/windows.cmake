@@ -6,6 +6,8 @@
 set(OBLASTI_WINDOWS_FOLDER oblasti-${PROJECT_VERSION}-windows)
 set(OBLASTI_WINDOWS_ZIP ${PROJECT_BINARY_DIR}/${OBLASTI_WINDOWS_FOLDER}.zip)
 set(OBLASTI_WINDOWS_MSI ${PROJECT_BINARY_DIR}/oblasti-${PROJECT_VERSION}.msi)
+# cmake -DVERSION=... -DMSI=... -P it makes the installer of any version of the folder.
+set(OBLASTI_WINDOWS_MAKEMSI ${PROJECT_BINARY_DIR}/packaging/windows/makemsi.cmake)
 
 set(OBLASTI_MINGW_RUNTIME)
 foreach(dll IN ITEMS libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)

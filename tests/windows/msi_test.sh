@@ -5,12 +5,12 @@
 # installed for every user under Program Files, with the Start-menu shortcut and the entry
 # in the installed programs; the program started through the shortcut; replaced by a newer
 # version (made from the same installer source); removed, leaving nothing behind.
-# Usage: msi_test.sh oblasti-VERSION.msi oblasti.wxs path/to/wixl
+# Usage: msi_test.sh oblasti-VERSION.msi path/to/cmake path/to/makemsi.cmake
 set -euo pipefail
 
 msi=$1
-wxs=$2
-wixl=$3
+cmake=$2
+makemsi=$3
 here=$(dirname "$0")
 source "$here/../desktop/lib.sh"
 source "$here/wine.sh"
@@ -18,7 +18,10 @@ test_context=msi
 start_wine_desktop 96
 
 folder="$WINEPREFIX/drive_c/Program Files/Oblasti"
-shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Области на България.lnk"
+# Windows puts the shortcut of a per-machine install into the Start menu of all users; Wine's
+# installer puts it into the installing user's.
+shortcut_name="Start Menu/Programs/Области на България.lnk"
+shortcut="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/$shortcut_name"
 
 msiexec() {
     local status=0
@@ -60,8 +63,8 @@ eventually 60 gone || fail "closing the window did not end the program"
 echo "ok: the shortcut starts the installed program"
 
 newer=$work/oblasti-99.0.0.msi
-"$wixl" --arch x64 --define Version=99.0.0 --output "$newer" "$wxs" >"$work/wixl.log" 2>&1 \
-    || fail "wixl: $(cat "$work/wixl.log")"
+"$cmake" -DVERSION=99.0.0 -DMSI="$newer" -P "$makemsi" >"$work/makemsi.log" 2>&1 \
+    || fail "the newer installer: $(cat "$work/makemsi.log")"
 msiexec /i "$(windows_path "$newer")"
 [[ $(installed_versions) == 99.0.0 && -f $folder/oblasti.exe ]] \
     || fail "after the newer version the installed programs list '$(installed_versions)'"
