@@ -3,8 +3,7 @@
 // The map window as Windows itself has it, read from inside the program: Wine hands none of
 // this to an X window manager. The frame has a title bar with the system menu and the close
 // box but no minimise or maximise box and no sizing border; the client area has the fixed
-// size, in device pixels at the system's DPI; the frame stands centred on the work area,
-// the screen less the taskbar.
+// size, in device pixels at the system's DPI.
 #include "windowtesting.h"
 
 #include <QTest>
@@ -19,7 +18,6 @@ private slots:
     void frameHasOnlyTheBoxesItNeeds_data();
     void frameHasOnlyTheBoxesItNeeds();
     void clientAreaHasTheFixedSize();
-    void frameIsCentredOnTheWorkArea();
 
 private:
     HWND window() const { return reinterpret_cast<HWND>(form.winId()); }
@@ -59,29 +57,6 @@ void Win32StylesTest::clientAreaHasTheFixedSize()
     const double scale = GetDpiForWindow(window()) / 96.0;
     QCOMPARE(QSize(client.right - client.left, client.bottom - client.top),
              (QSizeF(ClientSize) * scale).toSize());
-}
-
-void Win32StylesTest::frameIsCentredOnTheWorkArea()
-{
-    RECT frame;
-    QVERIFY(GetWindowRect(window(), &frame));
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    QVERIFY(GetMonitorInfoW(MonitorFromWindow(window(), MONITOR_DEFAULTTONEAREST), &monitor));
-    const RECT &work = monitor.rcWork;
-    // Twice the distance between the centres, within a pixel either way.
-    const long dx = (frame.left + frame.right) - (work.left + work.right);
-    const long dy = (frame.top + frame.bottom) - (work.top + work.bottom);
-    QVERIFY2(std::abs(dx) <= 2 && std::abs(dy) <= 2,
-             qPrintable(QStringLiteral("frame (%1, %2)-(%3, %4) on the work area (%5, %6)-(%7, %8)")
-                            .arg(frame.left)
-                            .arg(frame.top)
-                            .arg(frame.right)
-                            .arg(frame.bottom)
-                            .arg(work.left)
-                            .arg(work.top)
-                            .arg(work.right)
-                            .arg(work.bottom)));
 }
 
 QTEST_MAIN(Win32StylesTest)

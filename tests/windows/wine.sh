@@ -42,7 +42,12 @@ new_wine_prefix() {
     shift
     wine_folder=$(mktemp -d)
     export WINEPREFIX=$wine_folder/prefix
-    wineboot --init >"$wine_folder/wineboot.log" 2>&1 || fail "wineboot failed: $(cat "$wine_folder/wineboot.log")"
+    # wineboot's status says little (without 32-bit Wine one of its steps always fails, and
+    # now and then another): the prefix is there once its registry is.
+    wineboot --init >"$wine_folder/wineboot.log" 2>&1 || true
+    wineserver -w
+    [[ -f $WINEPREFIX/system.reg && -f $WINEPREFIX/user.reg ]] ||
+        fail "wineboot made no prefix: $(cat "$wine_folder/wineboot.log")"
     {
         echo REGEDIT4
         echo '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]'
