@@ -12,20 +12,26 @@
 # of the ratios within each round, of the program to each empty window and of the one-word
 # window to the empty one.
 #
-# Usage: bench/startup.sh [--wm xfwm4|openbox] [BUILD_DIR] [ROUNDS]
+# Usage: bench/startup.sh [--wm xfwm4|openbox] [--wine WINDOWS_BUILD] [BUILD_DIR] [ROUNDS]
 #   BUILD_DIR   a build configured with -DOBLASTI_BENCH=ON (default build)
 #   ROUNDS      how many times each window is started and timed (default 15)
 #   --wm NAME   under that window manager, as on a desktop, instead of none
+#   --wine WINDOWS_BUILD
+#               the Windows build's program (from its zip's folder) and yardstick window
+#               instead, under Wine with a running wineserver (a build of scripts/build.sh
+#               windows -DOBLASTI_BENCH=ON); BUILD_DIR still gives the timer
 set -euo pipefail
 
 usage() { sed -n '/^# Usage:/,/^[^#]/s/^# \{0,1\}//p' "$0"; }
 
 wm=
+wine_build=
 arguments=()
 while (($#)); do
     case $1 in
     --wm) wm=${2:-}; shift $(($# > 1 ? 2 : 1)) ;;
     --wm=*) wm=${1#--wm=}; shift ;;
+    --wine) wine_build=${2:-}; shift $(($# > 1 ? 2 : 1)) ;;
     -h | --help) usage; exit 0 ;;
     -*) usage >&2; exit 2 ;;
     *) arguments+=("$1"); shift ;;
@@ -44,6 +50,10 @@ program=$build/app/oblasti
 # The yardstick, an empty window of the program's size and title (--one-word adds a label).
 empty_window=$build/bench/emptywindow
 timer=$build/bench/firstframe
+if [[ -n $wine_build ]]; then
+    program=$(find "$wine_build" -maxdepth 2 -path '*-windows/oblasti.exe' | head -n1)
+    empty_window=$wine_build/emptywindow.exe
+fi
 for f in "$program" "$empty_window" "$timer"; do
     [[ -x $f ]] || { echo "missing $f: build with -DOBLASTI_BENCH=ON" >&2; exit 1; }
 done
@@ -68,6 +78,7 @@ cleanup() {
     if [[ -n $bus_pid ]]; then
         for pid in $(ps -o pid= -s "$bus_pid"); do kill "$pid" 2>/dev/null; done
     fi
+    [[ -n $wine_build ]] && wineserver --kill 2>/dev/null
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$scratch"
@@ -117,14 +128,31 @@ if [[ -n $wm ]]; then
     eventually 10 wm_ready || give_up "$wm did not start: $(cat "$scratch/wm.log")"
 fi
 
+# Under Wine: a prefix of its own, whose wineserver keeps running between the starts, as
+# it does on a desktop where Wine runs, and the yardstick beside the program in a copy of
+# the program's folder, so that both load the same DLLs the same way.
+start=()
+if [[ -n $wine_build ]]; then
+    needs wine wine
+    export WINEPREFIX=$scratch/wine WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+    wineboot --init >/dev/null 2>&1 || true
+    wineserver --wait
+    wineserver --persistent
+    cp -r "$(dirname "$program")" "$scratch/folder"
+    cp "$empty_window" "$scratch/folder/"
+    program=$scratch/folder/oblasti.exe
+    empty_window=$scratch/folder/emptywindow.exe
+    start=(wine)
+fi
+
 # One window by its name: starts it under the timer, which prints "mapped_ms
 # first_frame_ms resident_KiB". The timer runs in the background so that a signal to this
 # script is acted on at once.
 time_window() {
     case $1 in
-    oblasti) "$timer" "$program" & ;;
-    one-word) "$timer" "$empty_window" --one-word & ;;
-    empty) "$timer" "$empty_window" & ;;
+    oblasti) "$timer" "${start[@]}" "$program" & ;;
+    one-word) "$timer" "${start[@]}" "$empty_window" --one-word & ;;
+    empty) "$timer" "${start[@]}" "$empty_window" & ;;
     esac
     timer_pid=$!
     wait "$timer_pid" || give_up "timing $1 failed"
