@@ -22,7 +22,7 @@ flags=(-release -xplatform win32-g++ -qt-host-path /usr -nomake examples -nomake
     -qt-zlib -qt-pcre -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -no-zstd -no-icu)
 
 version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev-tools)
-compiler=$(x86_64-w64-mingw32-g++-posix --version | head -n 1)
+compiler=$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)
 hash=$( { echo "${flags[*]}"; echo "$compiler"; cat "$toolchain"; } | sha256sum | cut -c1-12)
 if [[ $(id -u) -eq 0 ]]; then
     default_cache=/var/cache/oblasti-windows-qt
