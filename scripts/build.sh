@@ -14,6 +14,10 @@ if [[ ${1:-} == windows ]]; then
     shift
     scripts/deps.sh windows
     toolkit=$(scripts/windows/toolkit.sh)
+    # A build made with another toolkit starts afresh: its cache would keep the old one.
+    if [[ -f build-windows/CMakeCache.txt ]] && ! grep -q -F "$toolkit/" build-windows/CMakeCache.txt; then
+        rm -rf build-windows
+    fi
     cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$toolkit/lib/cmake/Qt6/qt.toolchain.cmake" "$@" >/dev/null
     cmake --build build-windows
