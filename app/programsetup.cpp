@@ -3,53 +3,23 @@
 #include "programsetup.h"
 
 #include "builtinpictures.h"
-#include "desktopneeded.h"
+#include "systemstart.h"
 #include "windowfont.h"
 
 #include <QTranslator>
-
-#include <fontconfig/fontconfig.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <thread>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 using namespace Qt::StringLiterals;
 
 ProgramSetUp::ProgramSetUp(char *programName) : commandLine_(programName)
 {
-    prepareToolkitEnvironment();
-    {
-        // Reading the system's font configuration, which the toolkit does before it shows
-        // any text, is the longest single step of the start; done ahead on a second core,
-        // it overlaps the toolkit's connecting to the display.
-        const std::jthread fontConfiguration(FcInit);
-        const DesktopNeeded desktop;
-        application_.emplace(commandLine_.argc, commandLine_.argv);
-    }
+    startToolkitOnThisSystem(
+        [this] { application_.emplace(commandLine_.argc, commandLine_.argv); });
     setUpProgram();
 }
 
-// On Wayland the toolkit's teardown can wait for good for its event thread, which may sit
-// in a read of the display connection that nothing ends any more (seen under GNOME's
-// compositor, about once in thirty closes). The window is closed and the program keeps
-// nothing, so there it ends at once and leaves the connection for the system to close;
-// the sanitizer build first looks for leaks, as it would at a normal exit.
 int ProgramSetUp::exec()
 {
-    const int status = QApplication::exec();
-    if (QGuiApplication::platformName().startsWith(u"wayland"_s)) {
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_do_leak_check();
-#endif
-        std::fflush(nullptr);
-        std::_Exit(status);
-    }
-    return status;
+    return endRunOnThisSystem(QApplication::exec());
 }
 
 void setUpProgram()

@@ -14,20 +14,26 @@
 # keys on its map: it prints how long, start by start, the first key on the map took to
 # show and the slowest of four later ones, against a frame of 16.7 ms (60 Hz).
 #
-# Usage: bench/startup.sh [--wm xfwm4|openbox] [BUILD_DIR] [ROUNDS]
+# Usage: bench/startup.sh [--wm xfwm4|openbox] [--wine WINDOWS_BUILD] [BUILD_DIR] [ROUNDS]
 #   BUILD_DIR   a build configured with -DOBLASTI_BENCH=ON (default build)
 #   ROUNDS      how many times each window is started and timed (default 15)
 #   --wm NAME   under that window manager, as on a desktop, instead of none
+#   --wine WINDOWS_BUILD
+#               the Windows build's program (from its zip's folder) and yardstick window
+#               instead, under Wine with a running wineserver (a build of scripts/build.sh
+#               windows -DOBLASTI_BENCH=ON); BUILD_DIR still gives the timer
 set -euo pipefail
 
 usage() { sed -n '/^# Usage:/,/^[^#]/s/^# \{0,1\}//p' "$0"; }
 
 wm=
+wine_build=
 arguments=()
 while (($#)); do
     case $1 in
     --wm) wm=${2:-}; shift $(($# > 1 ? 2 : 1)) ;;
     --wm=*) wm=${1#--wm=}; shift ;;
+    --wine) wine_build=${2:-}; shift $(($# > 1 ? 2 : 1)) ;;
     -h | --help) usage; exit 0 ;;
     -*) usage >&2; exit 2 ;;
     *) arguments+=("$1"); shift ;;
@@ -46,6 +52,10 @@ program=$build/app/oblasti
 # The yardstick, an empty window of the program's size and title (--one-word adds a label).
 empty_window=$build/bench/emptywindow
 timer=$build/bench/firstframe
+if [[ -n $wine_build ]]; then
+    program=$(find "$wine_build" -maxdepth 2 -path '*-windows/oblasti.exe' | head -n1)
+    empty_window=$wine_build/emptywindow.exe
+fi
 for f in "$program" "$empty_window" "$timer"; do
     [[ -x $f ]] || { echo "missing $f: build with -DOBLASTI_BENCH=ON" >&2; exit 1; }
 done
@@ -70,6 +80,7 @@ cleanup() {
     if [[ -n $bus_pid ]]; then
         for pid in $(ps -o pid= -s "$bus_pid"); do kill "$pid" 2>/dev/null; done
     fi
+    [[ -n $wine_build ]] && wineserver --kill 2>/dev/null
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$scratch"
@@ -119,14 +130,34 @@ if [[ -n $wm ]]; then
     eventually 10 wm_ready || give_up "$wm did not start: $(cat "$scratch/wm.log")"
 fi
 
+# Under Wine: a prefix of its own, whose wineserver keeps running between the starts, as
+# it does on a desktop where Wine runs, and the yardstick beside the program in a copy of
+# the program's folder, so that both load the same DLLs the same way. The keys are timed on
+# the Linux program only.
+start=()
+program_keys=(--keys)
+if [[ -n $wine_build ]]; then
+    needs wine wine
+    export WINEPREFIX=$scratch/wine WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+    wineboot --init >/dev/null 2>&1 || true
+    wineserver --wait
+    wineserver --persistent
+    cp -r "$(dirname "$program")" "$scratch/folder"
+    cp "$empty_window" "$scratch/folder/"
+    program=$scratch/folder/oblasti.exe
+    empty_window=$scratch/folder/emptywindow.exe
+    start=(wine)
+    program_keys=()
+fi
+
 # One window by its name: starts it under the timer, which prints "mapped_ms
 # first_frame_ms resident_KiB", and for the program "first_key_ms later_key_ms" after. The
 # timer runs in the background so that a signal to this script is acted on at once.
 time_window() {
     case $1 in
-    oblasti) "$timer" --keys "$program" & ;;
-    one-word) "$timer" "$empty_window" --one-word & ;;
-    empty) "$timer" "$empty_window" & ;;
+    oblasti) "$timer" "${program_keys[@]}" "${start[@]}" "$program" & ;;
+    one-word) "$timer" "${start[@]}" "$empty_window" --one-word & ;;
+    empty) "$timer" "${start[@]}" "$empty_window" & ;;
     esac
     timer_pid=$!
     wait "$timer_pid" || give_up "timing $1 failed"
@@ -201,7 +232,9 @@ keys() {
         "$(figures oblasti "$2" | sort -g | tail -n1 | xargs printf '%.1f')" \
         "$(figures oblasti "$2" | awk '$1 > 16.7 { n++ } END { print n + 0 }')" "$rounds"
 }
-printf '\nThe program, from a key pressed on its map to the frame that shows it, in ms:\n'
-printf '%-15s %26s %10s %14s\n' "" "median [IQR]" "worst" "over 16.7 ms"
-keys first_key_ms 4
-keys later_key_ms 5
+if ((${#program_keys[@]})); then
+    printf '\nThe program, from a key pressed on its map to the frame that shows it, in ms:\n'
+    printf '%-15s %26s %10s %14s\n' "" "median [IQR]" "worst" "over 16.7 ms"
+    keys first_key_ms 4
+    keys later_key_ms 5
+fi

@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building needs; with "package", also what making the
 # Debian package needs, and with "test", also what the tests, the map generator and the
-# benchmarks need (the package's needs included). Does nothing when they are all there.
-# Usage: scripts/deps.sh [package|test]
+# benchmarks need (the package's needs included); with "windows", what the Windows build
+# and its tests under Wine need. Does nothing when they are all there.
+# Usage: scripts/deps.sh [package|test|windows]...
 set -euo pipefail
 
 build_packages=(
@@ -36,12 +37,23 @@ test_packages=(
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi   # the accessibility bus and a listener on it, for the screen-reader test
     orca                # the screen reader itself, whose log shows what a blind pupil hears
 )
+windows_packages=(
+    g++-mingw-w64-x86-64-posix   # the cross compiler, with the POSIX threads std::thread needs
+    dpkg-dev xz-utils perl   # apt-get source unpacks the toolkit's source; its build runs perl
+    icoutils wixl           # the program's .ico (and the tests read it back) and the installer
+    wine wine64             # the tests run the Windows program and installer
+    xvfb openbox dbus-daemon x11-utils xdotool wmctrl xclip unzip fonts-liberation2
+)
 
 packages=("${build_packages[@]}")
-case "${1:-}" in
-    package) packages+=("${package_packages[@]}") ;;
-    test) packages+=("${package_packages[@]}" "${test_packages[@]}") ;;
-esac
+for part in "$@"; do
+    case $part in
+        package) packages+=("${package_packages[@]}") ;;
+        test) packages+=("${package_packages[@]}" "${test_packages[@]}") ;;
+        windows) packages+=("${windows_packages[@]}") ;;
+        *) echo "scripts/deps.sh: no such part: $part" >&2; exit 2 ;;
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

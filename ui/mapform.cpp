@@ -83,9 +83,11 @@ QAccessibleInterface *windowAccessible(const QString &, QObject *object)
     return form ? new QAccessibleWidget(form, QAccessible::Window) : nullptr;
 }
 
-// A thin fixed frame whose title bar has the system menu and the close box only.
+// A thin fixed frame whose title bar has the system menu and the close box only. Windows
+// gives a window a sizing border unless it is told that the window's size is fixed.
 constexpr Qt::WindowFlags FrameFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                       | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+                                       | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                                       | Qt::MSWindowsFixedSizeDialogHint;
 
 } // namespace
 

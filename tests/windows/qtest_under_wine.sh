@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Oblasti developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs a Qt Test program of the Windows build under Wine, on an X server and in a Wine
+# prefix of its own; CTest runs every such program through it (the build's emulator). The
+# test's QT_* variables reach it through the registry, which Wine hands on, and what Qt
+# Test prints comes back through a file, as Wine shows no Windows program's debug output.
+# Usage: qtest_under_wine.sh DLL-FOLDER[:DLL-FOLDER...] PROGRAM.exe [ARGUMENT...]
+# WINE_LOGPIXELS sets Windows' DPI, 96 (100 %) unless given.
+set -euo pipefail
+here=$(dirname "$0")
+source "$here/../desktop/lib.sh"
+source "$here/wine.sh"
+trap 'stop_wine; stop_started' EXIT
+
+dll_folders=$1
+program=$2
+shift 2
+
+start_xvfb
+environment=('[HKEY_CURRENT_USER\Environment]')
+while IFS='=' read -r -d '' name value; do
+    [[ $name == QT_* ]] || continue
+    value=${value//\\/\\\\}
+    environment+=("\"$name\"=\"${value//\"/\\\"}\"")
+done < <(env -0)
+new_wine_prefix "${WINE_LOGPIXELS:-96}" "${environment[@]}"
+
+path=()
+IFS=: read -r -a folders <<<"$dll_folders"
+for folder in "${folders[@]}"; do
+    path+=("$(windows_path "$folder")")
+done
+export WINEPATH
+WINEPATH=$(IFS=';' && echo "${path[*]}")
+
+output=$wine_folder/output.txt
+status=0
+wine "$program" "$@" -o "$(windows_path "$output"),txt" || status=$?
+[[ -f $output ]] && cat "$output"
+exit "$status"

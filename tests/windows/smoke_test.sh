@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Oblasti developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The program from its zip, as a pupil starts it on Windows, unpacked into a folder of any
+# name: under Wine on an X server with a window manager (openbox), at the DPI given. The
+# icon and version information it carries, its window, title and size (the client area grows with the DPI), a tool-tip over a hotspot
+# and none over the margin, a click that writes the region's sentence, closing through the
+# window manager, and nothing written by the program.
+# Usage: smoke_test.sh oblasti-VERSION-windows.zip LOGPIXELS
+set -euo pipefail
+
+zip=$1
+logpixels=$2
+here=$(dirname "$0")
+source "$here/../desktop/lib.sh"
+source "$here/wine.sh"
+test_context="windows at $logpixels dpi"
+start_wine_desktop "$logpixels"
+
+scale=$((logpixels / 96))
+# A point of the window in logical pixels, as the screen has it.
+at() { echo $(($1 * scale)) $(($2 * scale)); }
+
+# Unpacked as from a USB stick, into a folder whose name has a blank and Cyrillic letters,
+# and started from elsewhere, with nothing to tell it where its DLLs are.
+stick="$work/USB стик"
+mkdir "$stick" "$work/elsewhere"
+unzip -q "$zip" -d "$stick"
+program=$(find "$stick" -name oblasti.exe)
+[[ $(dirname "$(dirname "$program")") == "$stick" ]] || fail "the zip does not hold one folder with oblasti.exe"
+
+# Explorer shows the program's icon and its name and version from the program itself.
+grep -q 'type=group_icon' <(wrestool -l "$program") || fail "oblasti.exe has no icon"
+version_value() {
+    wrestool -x --raw --type=16 "$program" | iconv -f UTF-16LE -t UTF-8 | tr -s '\0' '\n' |
+        grep -a -A1 "$1\$" | tail -n1
+}
+version=$(basename "$zip" -windows.zip)
+version=${version#oblasti-}
+[[ $(version_value ProductVersion) == "$version" && $(version_value ProductName) == "Области на България" ]] ||
+    fail "oblasti.exe says it is '$(version_value ProductName)' $(version_value ProductVersion)"
+echo "ok: icon, name and version $version in oblasti.exe"
+
+unset WINEPATH
+touch "$work/before"
+(cd "$work/elsewhere" && exec wine "$program") >"$work/program.log" 2>&1 &
+program_pid=$!
+started_pids+=("$program_pid")
+
+window=
+find_window() {
+    window=$(xdotool search --onlyvisible --pid "$program_pid" --name . 2>/dev/null | head -n1)
+    [[ -n $window ]]
+}
+eventually 60 find_window || fail "no window appeared: $(cat "$work/program.log")"
+shown_title=$(xprop -id "$window" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
+[[ $shown_title == "$title" ]] || fail "title is '$shown_title'"
+echo "ok: title"
+
+size=$(xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {print w "x" $2}')
+expected_size="$(( client_width * scale ))x$(( client_height * scale ))"
+[[ $size == "$expected_size" ]] || fail "client area is $size, not $expected_size"
+echo "ok: client area $size"
+
+# A tool-tip is a window of its own that the program shows over the map.
+other_windows() { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | grep -v -x "$window"; }
+tooltip_shown() { [[ -n $(other_windows) ]]; }
+tooltip_gone() { ! tooltip_shown; }
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+# The map's origin is at (10, 26) in the window; (64, 30) of the map is hotspot 0, (2, 2)
+# its green margin, which belongs to no hotspot.
+xdotool mousemove --window "$window" $(at 74 56)
+eventually 60 tooltip_shown || fail "no tool-tip over hotspot 0"
+xdotool mousemove --window "$window" $(at 12 28)
+eventually 60 tooltip_gone || fail "the tool-tip stays over the margin"
+sleep 1.5
+tooltip_gone || fail "a tool-tip shows over the margin"
+echo "ok: tool-tip over a hotspot, none over the margin"
+
+# The box's text, copied to the clipboard, which Wine shares with the X server.
+box_text=
+box_reads() { box_text=$(xclip -o -selection clipboard 2>/dev/null) && [[ $box_text == "$1" ]]; }
+xdotool mousemove --window "$window" $(at 74 56) click 1
+xdotool mousemove --window "$window" $(at 250 400) click 1 key ctrl+a key ctrl+c
+eventually 60 box_reads "Област Видин е с площ 3032.9 кв.км" \
+    || fail "after a click on hotspot 0 the box holds '$box_text'"
+echo "ok: a click on hotspot 0 writes Vidin's sentence into the box"
+
+wmctrl -i -c "$window"
+program_gone() { ! kill -0 "$program_pid" 2>/dev/null; }
+eventually 60 program_gone || fail "closing the window did not end the program"
+status=0
+wait "$program_pid" || status=$?
+((status == 0)) || fail "the program ended with status $status: $(cat "$work/program.log")"
+echo "ok: closing the window through the window manager ends the program with status 0"
+
+# Nothing in the user's profile, the program's folder or the registry is new: Wine itself
+# keeps its registry files up to date, so the registry is read through its own reg tool.
+written=$(find "$WINEPREFIX/drive_c" "$stick" -newer "$work/before" -type f)
+[[ -z $written ]] || fail "the program wrote $written"
+for key in 'HKCU\Software' 'HKLM\Software'; do
+    ! wine reg query "$key" /s 2>/dev/null | grep -i -q oblasti || fail "the program wrote into $key"
+done
+echo "ok: it wrote nothing"

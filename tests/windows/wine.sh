@@ -1,0 +1,80 @@
+# SPDX-FileCopyrightText: 2026 Oblasti developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What the Windows tests share; sourced after tests/desktop/lib.sh.
+#   new_wine_prefix LOGPIXELS [REGISTRY-LINE...]
+#                       makes a fresh Wine prefix (a Windows user's profile and registry)
+#                       in a folder of its own and exports WINEPREFIX: Windows at LOGPIXELS
+#                       dots per inch (96 is 100 %, 192 is 200 %), Times New Roman served by
+#                       Liberation Serif, as on Linux, and the lines given added to the
+#                       registry (REGEDIT4 lines, under their own [KEY] lines)
+#   windows_path PATH   the Windows name of a file of this machine (on Wine's drive Z:)
+#   stop_wine           ends every process of the prefix and removes it; call it from the
+#                       script's EXIT trap, before stop_started
+#   start_wine_desktop LOGPIXELS
+#                       for a test of the shipped program: a folder of the test's own in
+#                       $work, an X server with a window manager (openbox, as desktops.sh
+#                       starts it) and a fresh prefix at LOGPIXELS; all of it is ended and
+#                       removed when the script exits
+#   title, client_width, client_height
+#                       the window's title and client size at 100 %, as a user sees them
+# Wine drops every QT_* variable of the environment on its way to a Windows program, but
+# adds the variables of the registry key HKCU\Environment.
+
+# What a user sees, as tests/desktop/smoke_test.sh has it.
+title="www.nsi.bg География - области в България"
+client_width=519
+client_height=464
+
+export WINEDEBUG=-all
+# Wine would write menu entries into the home for what is installed, and offer to install
+# its .NET and browser engines.
+export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+wine_folder=
+
+windows_path() {
+    local path
+    path=$(realpath -m "$1")
+    echo "Z:${path//\//\\}"
+}
+
+new_wine_prefix() {
+    local logpixels=$1
+    shift
+    wine_folder=$(mktemp -d)
+    export WINEPREFIX=$wine_folder/prefix
+    # wineboot's status says little (without 32-bit Wine one of its steps always fails, and
+    # now and then another): the prefix is there once its registry is.
+    wineboot --init >"$wine_folder/wineboot.log" 2>&1 || true
+    wineserver -w
+    [[ -f $WINEPREFIX/system.reg && -f $WINEPREFIX/user.reg ]] ||
+        fail "wineboot made no prefix: $(cat "$wine_folder/wineboot.log")"
+    {
+        echo REGEDIT4
+        echo '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]'
+        echo '"Times New Roman"="Liberation Serif"'
+        echo '[HKEY_CURRENT_USER\Control Panel\Desktop]'
+        printf '"LogPixels"=dword:%08x\n' "$logpixels"
+        printf '%s\n' "$@"
+    } >"$wine_folder/settings.reg"
+    wine regedit /S "$(windows_path "$wine_folder/settings.reg")" >/dev/null 2>&1 ||
+        fail "the registry took no settings"
+}
+
+stop_wine() {
+    [[ -n $wine_folder ]] || return 0
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+    rm -rf "$wine_folder"
+    wine_folder=
+}
+
+start_wine_desktop() {
+    work=$(mktemp -d)
+    session=
+    trap 'stop_wine; stop_started; [[ -z $session ]] || pkill -s "$session" 2>/dev/null || true; rm -rf "$work"' EXIT
+    mkdir -m 700 "$work/runtime"
+    export XDG_RUNTIME_DIR=$work/runtime
+    source "$(dirname "${BASH_SOURCE[0]}")/../desktop/desktops.sh"
+    start_x_window_manager openbox
+    new_wine_prefix "$1"
+}
