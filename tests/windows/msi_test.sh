@@ -14,6 +14,7 @@ makemsi=$3
 here=$(dirname "$0")
 source "$here/../desktop/lib.sh"
 source "$here/wine.sh"
+source "${USERVIEW:?names the file of what a user sees, tests/userview.sh in the build folder}"
 test_context=msi
 start_wine_desktop 96
 
@@ -52,7 +53,7 @@ echo "ok: installed silently under Program Files with its shortcut, listed as $v
 # Started as the Start menu starts it: Wine's shell opens the shortcut.
 wine start /unix "$shortcut" >"$work/program.log" 2>&1
 window=
-find_window() { window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n1); [[ -n $window ]]; }
+find_window() { window=$(xdotool search --onlyvisible --name "^$window_title\$" 2>/dev/null | head -n1); [[ -n $window ]]; }
 eventually 60 find_window || fail "the shortcut opened no window: $(cat "$work/program.log")"
 pid=$(xprop -id "$window" _NET_WM_PID | sed -n 's/.*= //p')
 tr '\0' ' ' <"/proc/$pid/cmdline" | grep -q -F 'C:\Program Files\Oblasti\oblasti.exe' \

@@ -14,6 +14,7 @@ logpixels=$2
 here=$(dirname "$0")
 source "$here/../desktop/lib.sh"
 source "$here/wine.sh"
+source "${USERVIEW:?names the file of what a user sees, tests/userview.sh in the build folder}"
 test_context="windows at $logpixels dpi"
 start_wine_desktop "$logpixels"
 
@@ -54,7 +55,7 @@ find_window() {
 }
 eventually 60 find_window || fail "no window appeared: $(cat "$work/program.log")"
 shown_title=$(xprop -id "$window" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
-[[ $shown_title == "$title" ]] || fail "title is '$shown_title'"
+[[ $shown_title == "$window_title" ]] || fail "title is '$shown_title'"
 echo "ok: title"
 
 size=$(xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {print w "x" $2}')
@@ -82,7 +83,7 @@ box_text=
 box_reads() { box_text=$(xclip -o -selection clipboard 2>/dev/null) && [[ $box_text == "$1" ]]; }
 xdotool mousemove --window "$window" $(at 74 56) click 1
 xdotool mousemove --window "$window" $(at 250 400) click 1 key ctrl+a key ctrl+c
-eventually 60 box_reads "Област Видин е с площ 3032.9 кв.км" \
+eventually 60 box_reads "${region_sentences[hotspot_regions[0]]}" \
     || fail "after a click on hotspot 0 the box holds '$box_text'"
 echo "ok: a click on hotspot 0 writes Vidin's sentence into the box"
 

@@ -15,15 +15,8 @@
 #                       $work, an X server with a window manager (openbox, as desktops.sh
 #                       starts it) and a fresh prefix at LOGPIXELS; all of it is ended and
 #                       removed when the script exits
-#   title, client_width, client_height
-#                       the window's title and client size at 100 %, as a user sees them
 # Wine drops every QT_* variable of the environment on its way to a Windows program, but
 # adds the variables of the registry key HKCU\Environment.
-
-# What a user sees, as tests/desktop/smoke_test.sh has it.
-title="www.nsi.bg География - области в България"
-client_width=519
-client_height=464
 
 export WINEDEBUG=-all
 # Wine would write menu entries into the home for what is installed, and offer to install
