@@ -68,11 +68,15 @@ other_windows() { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null 
 tooltip_shown() { [[ -n $(other_windows) ]]; }
 tooltip_gone() { ! tooltip_shown; }
 xdotool windowactivate --sync "$window" 2>/dev/null || true
-# The map's origin is at (10, 26) in the window; (64, 30) of the map is hotspot 0, (2, 2)
-# its green margin, which belongs to no hotspot.
-xdotool mousemove --window "$window" $(at 74 56)
+# Two points of the map, by their names in map_points, where they lie in the window: one
+# that hotspot 0 alone owns, and one of the green margin, which belongs to no hotspot.
+read -r hotspot_x hotspot_y hotspot <<<"${map_points['hotspot 0 alone']}"
+hotspot_x=$((map_left + hotspot_x)) hotspot_y=$((map_top + hotspot_y))
+read -r margin_x margin_y _ <<<"${map_points['green margin']}"
+margin_x=$((map_left + margin_x)) margin_y=$((map_top + margin_y))
+xdotool mousemove --window "$window" $(at "$hotspot_x" "$hotspot_y")
 eventually 60 tooltip_shown || fail "no tool-tip over hotspot 0"
-xdotool mousemove --window "$window" $(at 12 28)
+xdotool mousemove --window "$window" $(at "$margin_x" "$margin_y")
 eventually 60 tooltip_gone || fail "the tool-tip stays over the margin"
 sleep 1.5
 tooltip_gone || fail "a tool-tip shows over the margin"
@@ -81,9 +85,10 @@ echo "ok: tool-tip over a hotspot, none over the margin"
 # The box's text, copied to the clipboard, which Wine shares with the X server.
 box_text=
 box_reads() { box_text=$(xclip -o -selection clipboard 2>/dev/null) && [[ $box_text == "$1" ]]; }
-xdotool mousemove --window "$window" $(at 74 56) click 1
-xdotool mousemove --window "$window" $(at 250 400) click 1 key ctrl+a key ctrl+c
-eventually 60 box_reads "${region_sentences[hotspot_regions[0]]}" \
+xdotool mousemove --window "$window" $(at "$hotspot_x" "$hotspot_y") click 1
+xdotool mousemove --window "$window" $(at $((box_left + box_width / 2)) $((box_top + box_height / 2))) \
+    click 1 key ctrl+a key ctrl+c
+eventually 60 box_reads "${region_sentences[hotspot_regions[hotspot]]}" \
     || fail "after a click on hotspot 0 the box holds '$box_text'"
 echo "ok: a click on hotspot 0 writes Vidin's sentence into the box"
 
