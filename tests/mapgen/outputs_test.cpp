@@ -5,6 +5,7 @@
 // a map that fails a check is refused; and the files go in place all together or not at
 // all.
 #include "filledregions.h"
+#include "folderfiles.h"
 #include "mapchecks.h"
 #include "outputfiles.h"
 #include "regionarrows.h"
@@ -193,26 +194,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RefusalCase> &info) { return info.param.name; });
 
 // --- Putting the files in place -----------------------------------------------------------
-
-struct FileState {
-    QByteArray bytes;
-    QDateTime modified;
-    bool operator==(const FileState &) const = default;
-};
-
-// Every file in the folder by name, with its bytes and time stamp; folders as empty.
-std::map<QString, FileState> contents(const QString &folder)
-{
-    std::map<QString, FileState> files;
-    for (const QFileInfo &info : QDir(folder).entryInfoList(
-             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-        QFile file(info.filePath());
-        files[info.fileName()] = {info.isDir() || !file.open(QIODevice::ReadOnly) ? ""
-                                                                                  : file.readAll(),
-                                  info.lastModified()};
-    }
-    return files;
-}
 
 void writeOld(const QString &path, const QByteArray &bytes)
 {

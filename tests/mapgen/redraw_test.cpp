@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the assets again from the geodata gives the committed files to the byte, in
 // whatever build type the generator was built: it is deterministic and the committed files
-// are its output. A map that breaks a limit overwrites nothing. Skipped where the geodata folder is not at hand.
+// are its output. A map that breaks a limit overwrites nothing. Skipped where the geodata
+// folder is not at hand.
+#include "folderfiles.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -35,26 +38,6 @@ MapgenRun runMapgen(const QStringList &options, const QString &folder)
     if (!mapgen.waitForFinished(10 * 60 * 1000) || mapgen.exitStatus() != QProcess::NormalExit)
         return {};
     return {mapgen.exitCode(), mapgen.readAll()};
-}
-
-struct FileState {
-    QByteArray bytes;
-    QDateTime modified;
-    bool operator==(const FileState &) const = default;
-};
-
-// Every file in the folder, by name: its bytes, and when it was last written, which tells
-// a file written over with the same bytes from one left alone.
-std::map<QString, FileState> contents(const QString &folder)
-{
-    std::map<QString, FileState> files;
-    for (const QFileInfo &info :
-         QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
-        QFile file(info.filePath());
-        files[info.fileName()] = {file.open(QIODevice::ReadOnly) ? file.readAll() : "unreadable",
-                                  info.lastModified()};
-    }
-    return files;
 }
 
 TEST(MapRedraw, GivesTheCommittedAssetsAgain)

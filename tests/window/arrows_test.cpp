@@ -58,19 +58,6 @@ constexpr Press Presses[] = {
 
 constexpr Qt::Key ArrowKeys[] = {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down};
 
-QString nameOf(int region)
-{
-    return fromUtf8(userview::Regions[std::size_t(region)].name);
-}
-
-int regionNamed(const QString &name)
-{
-    for (int r = 0; r < userview::RegionCount; ++r)
-        if (nameOf(r) == name)
-            return r;
-    return -1;
-}
-
 } // namespace
 
 class ArrowsTest : public QObject {

@@ -26,19 +26,6 @@ namespace {
 
 constexpr std::array Arrows{Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
 
-QString nameOf(int region)
-{
-    return fromUtf8(userview::Regions[std::size_t(region)].name);
-}
-
-int regionNamed(const QString &name)
-{
-    for (int r = 0; r < userview::RegionCount; ++r)
-        if (nameOf(r) == name)
-            return r;
-    return -1;
-}
-
 // WCAG's contrast ratio of two colours.
 double contrast(QRgb a, QRgb b)
 {
@@ -111,7 +98,7 @@ private:
     void press(Qt::Key key) { QTest::keyClick(picture(), key); }
     void type(const QString &letter);
     // The region the name tag on the map names, or -1 when none shows.
-    int regionNamedByTip() const
+    int regionNamedByTag() const
     {
         return nameTag()->isVisible() ? regionNamed(nameTag()->text()) : -1;
     }
@@ -172,9 +159,9 @@ void KeyboardTest::type(const QString &letter)
 void KeyboardTest::choose(int region)
 {
     press(Qt::Key_Home);
-    for (int tries = 0; tries < userview::RegionCount && regionNamedByTip() != region; ++tries)
+    for (int tries = 0; tries < userview::RegionCount && regionNamedByTag() != region; ++tries)
         type(nameOf(region).left(1));
-    QCOMPARE(regionNamedByTip(), region);
+    QCOMPARE(regionNamedByTag(), region);
 }
 
 QRect KeyboardTest::deviceRect(QRect logical) const
@@ -236,7 +223,7 @@ void KeyboardTest::firstArrowTakesTheRegionInTheBoxElseTheMiddle()
         if (clickedHotspot >= 0)
             form.Label2_Click(clickedHotspot);
         press(arrow);
-        QCOMPARE(regionNamedByTip(), region);
+        QCOMPARE(regionNamedByTag(), region);
         press(Qt::Key_Escape);
     }
 }
@@ -313,7 +300,7 @@ void KeyboardTest::escapeAndLeavingTheMapClearTheRegion()
     QCOMPARE(box()->toPlainText(), u"task"_s);
     form.Label2_Click(0);
     press(Qt::Key_Up);
-    QCOMPARE(regionNamedByTip(), regionNamed(u"Видин"_s));
+    QCOMPARE(regionNamedByTag(), regionNamed(u"Видин"_s));
 }
 
 void KeyboardTest::enterAndSpaceWriteTheRegionSentence_data()
@@ -338,7 +325,7 @@ void KeyboardTest::enterAndSpaceWriteTheRegionSentence()
     QCOMPARE(box()->toPlainText(), sentenceOf(region));
     QCOMPARE(box()->verticalScrollBar()->value(), 0);
     QVERIFY(picture()->hasFocus());
-    QCOMPARE(regionNamedByTip(), region);
+    QCOMPARE(regionNamedByTag(), region);
     // Again, the same sentence again.
     press(Qt::Key(key));
     QCOMPARE(box()->toPlainText(), sentenceOf(region));
@@ -371,7 +358,7 @@ void KeyboardTest::keysWithCtrlAltOrMetaDoNothing()
     const QImage before = shownMap();
     QTest::sendKeyEvent(QTest::Click, picture(), Qt::Key(key), text,
                         Qt::KeyboardModifiers(modifier));
-    QCOMPARE(regionNamedByTip(), region);
+    QCOMPARE(regionNamedByTag(), region);
     QCOMPARE(box()->toPlainText(), u"task"_s);
     QCOMPARE(shownMap(), before);
 }
@@ -422,7 +409,7 @@ void KeyboardTest::nameStaysBesideTheRegionClearOfItsOutline()
 
     QTest::mouseMove(form.windowHandle(), MapOrigin + reach.center());
     QTest::keyClick(picture(), Qt::Key_Shift);
-    QCOMPARE(regionNamedByTip(), region);
+    QCOMPARE(regionNamedByTag(), region);
 }
 
 // Hover and clicks with the mouse, which bring the focus to the map, change no pixel.
@@ -582,7 +569,7 @@ void KeyboardTest::clickTakesOverFromTheKeys()
         QCOMPARE(box()->toPlainText(), region >= 0 ? sentenceOf(region) : u"again"_s);
     }
     press(Qt::Key_Right);
-    const int next = regionNamedByTip();
+    const int next = regionNamedByTag();
     QVERIFY(next >= 0);
 
     // The same arrow from the region chosen by keys, or with none chosen.
@@ -590,7 +577,7 @@ void KeyboardTest::clickTakesOverFromTheKeys()
     if (region >= 0)
         choose(region);
     press(Qt::Key_Right);
-    QCOMPARE(next, regionNamedByTip());
+    QCOMPARE(next, regionNamedByTag());
 }
 
 // The ring differs from the map without it by at least 3 : 1 in every pixel over the green

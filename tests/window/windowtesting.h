@@ -35,6 +35,20 @@ inline QColor colour(userview::Colour c)
 
 inline constexpr QSize ClientSize{userview::ClientWidth, userview::ClientHeight};
 
+// A region's name, and the region of a name (-1 for none).
+inline QString nameOf(int region)
+{
+    return fromUtf8(userview::Regions[static_cast<std::size_t>(region)].name);
+}
+
+inline int regionNamed(const QString &name)
+{
+    for (int r = 0; r < userview::RegionCount; ++r)
+        if (nameOf(r) == name)
+            return r;
+    return -1;
+}
+
 // The sentence a click on the region writes.
 inline QString sentenceOf(int region)
 {
