@@ -74,8 +74,19 @@ read -r hotspot_x hotspot_y hotspot <<<"${map_points['hotspot 0 alone']}"
 hotspot_x=$((map_left + hotspot_x)) hotspot_y=$((map_top + hotspot_y))
 read -r margin_x margin_y _ <<<"${map_points['green margin']}"
 margin_x=$((map_left + margin_x)) margin_y=$((map_top + margin_y))
-xdotool mousemove --window "$window" $(at "$hotspot_x" "$hotspot_y")
-eventually 60 tooltip_shown || fail "no tool-tip over hotspot 0"
+# On a busy machine Wine can make the window active after the pointer has come to rest,
+# and the toolkit shows no tool-tip on an inactive window: every 3 s until one shows, the
+# window is activated again and the pointer comes to rest anew, a pixel aside within hotspot 0.
+polls=0
+tooltip_after_rest() {
+    tooltip_shown && return 0
+    if ((polls++ % 30 == 0)); then
+        xdotool windowactivate "$window" 2>/dev/null || true
+        xdotool mousemove --window "$window" $(at $((hotspot_x - polls / 30 % 2)) "$hotspot_y")
+    fi
+    return 1
+}
+eventually 60 tooltip_after_rest || fail "no tool-tip over hotspot 0"
 xdotool mousemove --window "$window" $(at "$margin_x" "$margin_y")
 eventually 60 tooltip_gone || fail "the tool-tip stays over the margin"
 sleep 1.5
