@@ -53,11 +53,13 @@ stop_started() {
 trap stop_started EXIT
 
 # Xvfb picks a free display number itself and writes it, with a line end, once it takes
-# connections.
+# connections. It never resets: by default it does when its last client leaves, and a
+# program that connects in that moment is refused, so a test that starts programs one
+# after another would see one fall back to another window system now and then.
 start_xvfb() {
     [[ -n $started_work ]] || started_work=$(mktemp -d)
     : >"$started_work/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
         3>"$started_work/display" 2>"$started_work/xvfb.log" &
     local xvfb=$!
     started_pids+=("$xvfb")
