@@ -28,8 +28,14 @@ void MapPicture::showOutline(QImage outline)
 {
     if (outline.isNull() && outline_.isNull())
         return;
+    // Only where the old outline was and the new one is, so that a key repaints little; a
+    // pixel more all round, as at a fractional scale an outline's edge may fall in a device
+    // pixel that the rectangle alone leaves out.
+    const auto around = [this](const QImage &image) {
+        return image.isNull() ? QRect() : outlineRect(image).adjusted(-1, -1, 1, 1);
+    };
+    update(QRegion(around(outline_)) + around(outline));
     outline_ = std::move(outline);
-    update(contentsRect());
 }
 
 // The label draws its border as thin lines and the map inside; the solid border then
@@ -49,7 +55,7 @@ void MapPicture::paintEvent(QPaintEvent *event)
         }
         // Each outline pixel covers whole device pixels, none of them blended.
         if (!outline_.isNull())
-            painter.drawImage(QRect(imageOrigin(), outline_.size()), outline_);
+            painter.drawImage(outlineRect(outline_), outline_);
     }
     paintSunkenBorder(this);
 }

@@ -17,7 +17,8 @@ public:
     // Where the map image's top-left pixel lies in the picture.
     QPoint imageOrigin() const { return contentsRect().topLeft(); }
 
-    // Draws outline, an image of the map's size, over the map; a null image takes it away.
+    // Draws outline over the map, its top-left pixel at its offset() on the map image; a null
+    // image takes it away.
     void showOutline(QImage outline);
 
     // Shows the focus mark while the map has the focus (or takes it away), as a key
@@ -30,6 +31,12 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // Where an outline lies in the picture.
+    QRect outlineRect(const QImage &outline) const
+    {
+        return QRect(imageOrigin() + outline.offset(), outline.size());
+    }
+
     QImage outline_;
     // The focus came from the keyboard, or a key was pressed here since: a click that
     // brings the focus to the map shows no mark, as nothing else changes for the mouse.

@@ -2,22 +2,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The regions as the map picture draws them, which the map generator wrote beside the
 // picture: the region each image pixel shows, each region's town dot and where each arrow
-// key leads. Only the keyboard needs them, so they
-// are read on its first use.
+// key leads. Only the keyboard needs them, so they are read on its first use.
 #pragma once
 
-#include <QImage>
+#include <QByteArray>
 #include <QPoint>
 #include <QRect>
 
 #include <array>
 
 #include "catalogue.h"
+#include "hotspots.h"
 
 class RegionMap {
 public:
     // The built-in map, read the first time it is asked for.
     static const RegionMap &builtIn();
+    // Whether it has been asked for, and read, yet.
+    static bool builtInRead() { return builtInRead_; }
 
     // The region the image point shows, or -1 off the regions (and outside the image).
     int regionAt(QPoint imagePoint) const;
@@ -37,7 +39,14 @@ public:
 private:
     RegionMap();
 
-    QImage mask_; // one grey value per pixel: the region's number, 255 for none
+    static inline bool builtInRead_ = false;
+
+    static constexpr int Width = regions::ImageWidth, Height = regions::ImageHeight;
+    // The image's rows the mask holds: all of them, or none where the mask is missing.
+    int rows() const { return int(mask_.size() / Width); }
+
+    // One grey byte per image pixel, row after row: the region's number, 255 for none.
+    QByteArray mask_;
     std::array<QPoint, regions::RegionCount> centres_{};
     std::array<QRect, regions::RegionCount> bounds_{};
     std::array<std::array<int, ArrowCount>, regions::RegionCount> arrows_;

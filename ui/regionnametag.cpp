@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "regionnametag.h"
 
+#include "hotspots.h"
 #include "mappicture.h"
 
 #include <limits>
@@ -15,18 +16,25 @@ constexpr int DotClearance = 4;
 // The tag's places are tried this many pixels apart.
 constexpr int Step = 2;
 
-// Counts the marked pixels of any rectangle within an area of an image in four look-ups.
+// Counts the marked pixels of an image that lies at its offset() on the map, within any
+// rectangle of an area of the map, in four look-ups.
 class MarkedPixelCount {
 public:
     MarkedPixelCount(const QImage &image, QRect area)
         : origin_(area.topLeft()), width_(area.width() + 1),
           sums_(std::size_t(width_) * (area.height() + 1))
     {
+        const QRect marks = QRect(image.offset(), image.size()) & area;
         for (int y = 0; y < area.height(); ++y) {
-            const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(area.top() + y))
-                              + area.left();
+            const int mapY = area.top() + y;
+            const auto *row = mapY >= marks.top() && mapY <= marks.bottom()
+                                  ? reinterpret_cast<const QRgb *>(
+                                      image.constScanLine(mapY - image.offset().y()))
+                                  : nullptr;
             for (int x = 0, inRow = 0; x < area.width(); ++x) {
-                inRow += qAlpha(row[x]) != 0;
+                const int mapX = area.left() + x;
+                inRow += row && mapX >= marks.left() && mapX <= marks.right()
+                         && qAlpha(row[mapX - image.offset().x()]) != 0;
                 at(x + 1, y + 1) = at(x + 1, y) + inRow;
             }
         }
@@ -60,7 +68,7 @@ QRect bestPlace(QSize size, QPoint town, const QImage &outline)
 {
     // Every place the tag may take lies in this area.
     const QRect area = QRect(town - QPoint(Reach, Reach), size + QSize(2 * Reach, 2 * Reach))
-                       & outline.rect();
+                       & QRect(0, 0, regions::ImageWidth, regions::ImageHeight);
     const MarkedPixelCount marked(outline, area);
     const QRect dot(town - QPoint(DotClearance, DotClearance),
                     QSize(2 * DotClearance + 1, 2 * DotClearance + 1));

@@ -17,8 +17,8 @@ public:
     explicit RegionNameTag(MapPicture *map);
 
     // Shows name near town (a point of the map image), on the spot nearest it where the tag
-    // covers the fewest pixels of outline (an image of the map's size, transparent but for
-    // the outline) and not the town itself, inside the map image.
+    // covers the fewest pixels of outline (an image that lies at its offset() on the map,
+    // transparent but for the outline) and not the town itself, inside the map image.
     void showBeside(const QString &name, QPoint town, const QImage &outline);
 
 private:

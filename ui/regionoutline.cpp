@@ -16,20 +16,27 @@ constexpr int LightWidth = 1; // then pixels of white
 constexpr int BandWidth = DarkWidth + LightWidth;
 constexpr QRgb Dark = qRgb(0, 0, 0);
 constexpr QRgb Light = qRgb(255, 255, 255);
-constexpr int Width = regions::ImageWidth, Height = regions::ImageHeight;
+constexpr int Width = regions::ImageWidth;
 
 } // namespace
 
 QImage regionOutline(const RegionMap &map, int region)
 {
-    // How far along its row each pixel of the region lies from a pixel of another region
-    // (beyond the picture's edge counts as another), up to one past the band.
-    // Only the region's own rectangle needs it, and a pixel beyond it on either side.
+    // Only the region's own rectangle is marked, and a pixel beyond it on either side of a
+    // row tells where the region ends.
     const QRect bounds = map.bounds(region);
+    if (bounds.isEmpty())
+        return {}; // the map draws none of the region
     const int left = std::max(bounds.left() - 1, 0),
               right = std::min(bounds.right() + 1, Width - 1);
-    std::vector<int> across(std::size_t(Width) * Height);
-    const auto at = [&](int x, int y) -> int & { return across[std::size_t(y) * Width + x]; };
+    const int width = right - left + 1;
+
+    // How far along its row each pixel of the region lies from a pixel of another region
+    // (beyond the picture's edge counts as another), up to one past the band.
+    std::vector<int> across(std::size_t(width) * bounds.height());
+    const auto at = [&](int x, int y) -> int & {
+        return across[std::size_t(y - bounds.top()) * width + (x - left)];
+    };
     for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
         for (int x = left, run = 0; x <= right; ++x) {
             run = map.regionAt({x, y}) == region ? std::min(run + 1, BandWidth + 1) : 0;
@@ -42,24 +49,26 @@ QImage regionOutline(const RegionMap &map, int region)
     }
 
     // A pixel's depth in the region, counted in squares around it, is the least over the
-    // rows near it of how far off that row is and how far along it the other region lies.
-    QImage outline(Width, Height, QImage::Format_ARGB32_Premultiplied);
+    // rows near it of how far off that row is and how far along it the other region lies;
+    // rows above and below the rectangle hold none of the region.
+    QImage outline(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+    outline.setOffset(bounds.topLeft());
     outline.fill(Qt::transparent);
     for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
-        auto *row = reinterpret_cast<QRgb *>(outline.scanLine(y));
+        auto *row = reinterpret_cast<QRgb *>(outline.scanLine(y - bounds.top()));
         for (int x = bounds.left(); x <= bounds.right(); ++x) {
             if (at(x, y) == 0)
                 continue;
             int depth = at(x, y);
             for (int dy = -BandWidth; dy <= BandWidth && depth > 1; ++dy) {
                 const int off = std::abs(dy);
-                depth = std::min(
-                    depth, y + dy < 0 || y + dy >= Height ? off : std::max(off, at(x, y + dy)));
+                depth = std::min(depth,
+                                 bounds.contains(x, y + dy) ? std::max(off, at(x, y + dy)) : off);
             }
             if (depth <= DarkWidth)
-                row[x] = Dark;
+                row[x - bounds.left()] = Dark;
             else if (depth <= BandWidth)
-                row[x] = Light;
+                row[x - bounds.left()] = Light;
         }
     }
     return outline;

@@ -9,6 +9,8 @@
 
 class RegionMap;
 
-// An image of the map's size, transparent but for the band around region. Drawn over the
-// map pixel for pixel, or scaled without smoothing, it stays crisp at any density.
+// An image of the region's bounds, transparent but for the band around region, whose offset()
+// is where its top-left pixel lies on the map. Drawn over the map pixel for pixel, or scaled
+// without smoothing, it stays crisp at any density. A null image where the map draws none of
+// the region.
 QImage regionOutline(const RegionMap &map, int region);
