@@ -6,8 +6,9 @@
 //     firstframe PROGRAM [ARGUMENTS...]   ->   "mapped_ms painted_ms rss_kib"
 // With --keys it then presses Tab, which takes the focus to the map, and Home, End, Home,
 // End, Home on it, and adds how long the first of those took to show on the screen and the
-// slowest of the others: from the key's press sent to the first pixel of the client area
-// that changes (the first frame that shows the key's outline):
+// slowest of the others: from the key's press sent to the first drawing into the client
+// area that changes a pixel (the first frame that shows the key's outline), as the server
+// reports it:
 //     firstframe --keys PROGRAM [ARGUMENTS...]   ->   "... first_key_ms later_key_ms"
 // The program's window is the top-level window whose _NET_WM_PID is the program's process,
 // so that a window manager's frame, mapped around it, is not taken for it. The first frame
@@ -16,6 +17,7 @@
 // Whatever way it ends, it ends the program it started.
 #include "residentkib.h"
 
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -223,11 +225,13 @@ double millisecondsBetween(Clock::time_point from, Clock::time_point to)
 }
 
 // The keys of the window, sent to it as the X server would send them, and timed until the
-// window shows anything new.
+// window shows anything new. The server reports each of the program's drawings into the
+// window as it carries it out (the damage extension); the key has shown at the first one
+// that changes a pixel.
 class KeyTimer {
 public:
     KeyTimer(xcb_connection_t *connection, xcb_window_t window)
-        : connection(connection), window(window)
+        : connection(connection), window(window), damage(xcb_generate_id(connection))
     {
         Reply<xcb_get_geometry_reply_t> geometry{
             xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr),
@@ -235,6 +239,20 @@ public:
         if (!geometry)
             fail("the window went away");
         width = geometry->width, height = geometry->height;
+        const xcb_query_extension_reply_t *extension = xcb_get_extension_data(connection,
+                                                                              &xcb_damage_id);
+        Reply<xcb_damage_query_version_reply_t> version{
+            extension && extension->present ? xcb_damage_query_version_reply(
+                connection,
+                xcb_damage_query_version(connection, XCB_DAMAGE_MAJOR_VERSION,
+                                         XCB_DAMAGE_MINOR_VERSION),
+                nullptr)
+                                            : nullptr,
+            &std::free};
+        if (!version)
+            fail("the X server reports no drawing (it has no DAMAGE extension)");
+        damageNotify = extension->first_event + XCB_DAMAGE_NOTIFY;
+        xcb_damage_create(connection, damage, window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
         xcb_set_input_focus(connection, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
         xcb_flush(connection);
     }
@@ -242,33 +260,65 @@ public:
     // Milliseconds from the press of the key with keysym to the first change on the screen.
     double time(std::uint32_t keysym)
     {
-        const std::string before = shown();
         const xcb_keycode_t code = keycode(keysym);
+        const std::string before = shown({0, 0, width, height});
+        // Drawings reported before now are not the key's.
+        while (Reply<xcb_generic_event_t> event{xcb_poll_for_event(connection), &std::free}) {
+        }
         const auto pressed = Clock::now();
         send(XCB_KEY_PRESS, code);
         send(XCB_KEY_RELEASE, code);
-        while (shown() == before) {
-            if (Clock::now() - pressed > Timeout)
-                fail("a key showed nothing in time");
-            // Reading the window back keeps the server busy: the program's drawing comes first.
-            std::this_thread::sleep_for(500us);
+        pollfd fd{xcb_get_file_descriptor(connection), POLLIN, 0};
+        while (Clock::now() - pressed < Timeout) {
+            while (Reply<xcb_generic_event_t> event{xcb_poll_for_event(connection), &std::free}) {
+                if ((event->response_type & 0x7f) != damageNotify)
+                    continue;
+                const auto drawn = Clock::now();
+                const xcb_rectangle_t area =
+                    reinterpret_cast<const xcb_damage_notify_event_t *>(event.get())->area;
+                if (changed(before, area))
+                    return millisecondsBetween(pressed, drawn);
+            }
+            if (xcb_connection_has_error(connection))
+                fail("lost the X connection");
+            poll(&fd, 1, 10);
         }
-        return millisecondsBetween(pressed, Clock::now());
+        fail("a key showed nothing in time");
     }
 
 private:
-    std::string shown()
+    // The window's pixels in area, row after row.
+    std::string shown(xcb_rectangle_t area)
     {
         Reply<xcb_get_image_reply_t> image{
             xcb_get_image_reply(connection,
-                                xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0,
-                                              width, height, ~0u),
+                                xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, area.x,
+                                              area.y, area.width, area.height, ~0u),
                                 nullptr),
             &std::free};
         if (!image)
             fail("cannot read the window back");
         return {reinterpret_cast<const char *>(xcb_get_image_data(image.get())),
                 std::size_t(xcb_get_image_data_length(image.get()))};
+    }
+
+    // Whether area of the window now differs from the whole window's pixels before.
+    bool changed(const std::string &before, xcb_rectangle_t area)
+    {
+        area.width = std::uint16_t(std::min(area.x + area.width, int(width)) - area.x);
+        area.height = std::uint16_t(std::min(area.y + area.height, int(height)) - area.y);
+        if (area.x < 0 || area.y < 0 || area.width == 0 || area.height == 0)
+            return false;
+        const std::string now = shown(area);
+        // The rows of both come in whole 32-bit words per pixel at this depth.
+        const std::size_t pixel = before.size() / (std::size_t(width) * height);
+        const std::size_t row = pixel * area.width;
+        for (int y = 0; y < area.height; ++y)
+            if (now.compare(y * row, row, before,
+                            ((area.y + y) * std::size_t(width) + area.x) * pixel, row)
+                != 0)
+                return true;
+        return false;
     }
 
     xcb_keycode_t keycode(std::uint32_t keysym)
@@ -307,6 +357,8 @@ private:
 
     xcb_connection_t *connection;
     xcb_window_t window;
+    xcb_damage_damage_t damage;
+    std::uint8_t damageNotify = 0;
     std::uint16_t width = 0, height = 0;
 };
 
