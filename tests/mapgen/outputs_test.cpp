@@ -213,7 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // up-left at 43°: a pupil would call region 2 neither left nor up
                     BehindCase{"offToTheCorner", {170, 160}, {180, 65}, 200, false},
                     // region 1 reaches far below region 0, its town there: none of its
-                    // arrows leads to region 0, so region 0's arrow left stays its
+                    // arrows leads to region 0, so region 0's arrow left stays its, and
+                    // region 2's arrow right joins region 0
                     BehindCase{"betweenLeadsNowhereBack", {170, 240}, {100, 130}, 260, true}),
     [](const testing::TestParamInfo<BehindCase> &info) { return info.param.name; });
 
