@@ -73,41 +73,102 @@ int mostMet(const Shares &share)
     return int(std::max_element(share.begin(), share.end()) - share.begin());
 }
 
+// What the rays of each arrow of each region meet, by region and heading.
+using MetByArrow = std::array<std::array<Shares, Headings.size()>, regions::RegionCount>;
+
+// The region the rays of arrow h from `from` meet most, unless another arrow meets it
+// more and leads to it and this one meets another region too: from a town near the
+// corner of its region, the neighbour above may reach into the rays to the side as well.
+int firstChoice(const MetByArrow &met, int from, std::size_t h)
+{
+    const auto &mine = met[std::size_t(from)];
+    const auto takenElsewhere = [&](int region) {
+        for (std::size_t other = 0; other < Headings.size(); ++other)
+            if (other != h && mostMet(mine[other]) == region
+                && mine[other][std::size_t(region)] > mine[h][std::size_t(region)])
+                return true;
+        return false;
+    };
+    std::vector<int> candidates;
+    for (int r = 0; r < regions::RegionCount; ++r)
+        if (mine[h][std::size_t(r)] >= MinShare)
+            candidates.push_back(r);
+    std::stable_sort(candidates.begin(), candidates.end(), [&](int a, int b) {
+        return mine[h][std::size_t(a)] > mine[h][std::size_t(b)];
+    });
+    const auto free = std::find_if_not(candidates.begin(), candidates.end(), takenElsewhere);
+    return free != candidates.end() ? *free : candidates.empty() ? from : candidates.front();
+}
+
+bool leadsTo(const ArrowTargets &targets, int from, int to)
+{
+    return std::ranges::find(targets[std::size_t(from)], to) != targets[std::size_t(from)].end();
+}
+
+// Whether the region that arrow h of `from` leads to is one press from `from` without
+// that arrow: by another arrow of `from`, or by one of its own.
+bool joinedWithout(const ArrowTargets &targets, int from, std::size_t h)
+{
+    const int to = targets[std::size_t(from)][h];
+    for (std::size_t other = 0; other < Headings.size(); ++other)
+        if (other != h && targets[std::size_t(from)][other] == to)
+            return true;
+    return leadsTo(targets, to, from);
+}
+
+// Whether the town at `to` lies within the rays' fan around the heading from `from`: as
+// far as a pupil would still call it that way.
+bool withinFan(QPointF from, QPointF to, double degrees)
+{
+    const QPointF way = to - from;
+    const double towards = std::atan2(way.y(), way.x()) * 180 / std::numbers::pi;
+    return std::abs(std::remainder(towards - degrees, 360.0)) <= RayFan;
+}
+
+// Joins touching regions that no press leads between: of the arrows of either whose rays
+// meet the other, whose town lies that way, and whose present target stays one press
+// away without it, the one whose rays meet the other most leads there instead. A joined
+// pair stays joined, so the order of the pairs only settles which of two pairs that
+// want the same arrow gets it.
+void joinTouching(ArrowTargets &targets, const MetByArrow &met,
+                  const std::array<QPointF, regions::RegionCount> &dots,
+                  const std::set<std::pair<int, int>> &touching)
+{
+    for (const auto &[a, b] : touching) {
+        if (leadsTo(targets, a, b) || leadsTo(targets, b, a))
+            continue;
+        int bestFrom = NoRegion;
+        std::size_t bestHeading = 0;
+        double bestShare = 0;
+        for (const auto &[from, to] : {std::pair{a, b}, std::pair{b, a}})
+            for (std::size_t h = 0; h < Headings.size(); ++h)
+                if (const double share = met[std::size_t(from)][h][std::size_t(to)];
+                    share >= MinShare && share > bestShare
+                    && withinFan(dots[std::size_t(from)], dots[std::size_t(to)],
+                                 Headings[h].degrees)
+                    && joinedWithout(targets, from, h))
+                    bestFrom = from, bestHeading = h, bestShare = share;
+        if (bestFrom != NoRegion)
+            targets[std::size_t(bestFrom)][bestHeading] = bestFrom == a ? b : a;
+    }
+}
+
 } // namespace
 
 ArrowTargets RegionArrows(const std::vector<int> &filled,
-                          const std::array<QPointF, regions::RegionCount> &dots)
+                          const std::array<QPointF, regions::RegionCount> &dots,
+                          const std::set<std::pair<int, int>> &touching)
 {
-    ArrowTargets targets;
-    for (int from = 0; from < regions::RegionCount; ++from) {
-        std::array<Shares, Headings.size()> met;
+    MetByArrow met;
+    for (int from = 0; from < regions::RegionCount; ++from)
         for (std::size_t h = 0; h < Headings.size(); ++h)
-            met[h] = sharesMet(filled, from, dots[std::size_t(from)], Headings[h].degrees);
-        for (std::size_t h = 0; h < Headings.size(); ++h) {
-            // A region that another arrow meets more and leads to is left to that arrow
-            // where this one meets another region too: from a town near the corner of its
-            // region, the neighbour above may reach into the rays to the side as well.
-            const auto takenElsewhere = [&](int region) {
-                for (std::size_t other = 0; other < Headings.size(); ++other)
-                    if (other != h && mostMet(met[other]) == region
-                        && met[other][std::size_t(region)] > met[h][std::size_t(region)])
-                        return true;
-                return false;
-            };
-            std::vector<int> candidates;
-            for (int r = 0; r < regions::RegionCount; ++r)
-                if (met[h][std::size_t(r)] >= MinShare)
-                    candidates.push_back(r);
-            std::stable_sort(candidates.begin(), candidates.end(), [&](int a, int b) {
-                return met[h][std::size_t(a)] > met[h][std::size_t(b)];
-            });
-            const auto free = std::find_if_not(candidates.begin(), candidates.end(),
-                                               takenElsewhere);
-            targets[std::size_t(from)][h] = free != candidates.end() ? *free
-                                            : candidates.empty()     ? from
-                                                                     : candidates.front();
-        }
-    }
+            met[std::size_t(from)][h] = sharesMet(filled, from, dots[std::size_t(from)],
+                                                  Headings[h].degrees);
+    ArrowTargets targets;
+    for (int from = 0; from < regions::RegionCount; ++from)
+        for (std::size_t h = 0; h < Headings.size(); ++h)
+            targets[std::size_t(from)][h] = firstChoice(met, from, h);
+    joinTouching(targets, met, dots, touching);
     return targets;
 }
 

@@ -9,7 +9,9 @@
 #include <QPointF>
 
 #include <array>
+#include <set>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace mapgen {
@@ -28,10 +30,16 @@ using ArrowTargets = std::array<std::array<int, Headings.size()>, regions::Regio
 
 // Rays from each region's town dot, fanned out within 30° of the heading over the filled
 // regions (one per pixel, as FilledRegions gives them), each stop at the first pixel of
-// another region, or where the land ends for more than a bend of the border. The arrow leads to the region the rays meet
-// most, those nearer the heading counting more, and stays where the rays meet (nearly)
-// nothing.
+// another region, or where the land ends for more than a bend of the border. The arrow
+// leads to the region the rays meet most, those nearer the heading counting more, and
+// stays where the rays meet (nearly) nothing. A region that another arrow meets more and
+// leads to is left to that arrow where this one meets another region too.
+// Two regions that touch (a pair of `touching`, as TouchingRegions gives them) but that no
+// press leads between either way are joined where one's town lies within the fan of an
+// arrow of the other whose rays meet it: that arrow leads there instead, as long as the
+// region it led to stays one press away by another arrow, either way.
 ArrowTargets RegionArrows(const std::vector<int> &filled,
-                          const std::array<QPointF, regions::RegionCount> &dots);
+                          const std::array<QPointF, regions::RegionCount> &dots,
+                          const std::set<std::pair<int, int>> &touching);
 
 } // namespace mapgen

@@ -5,6 +5,7 @@
 #include "classify.h"
 #include "filledregions.h"
 #include "regionarrows.h"
+#include "touchingregions.h"
 
 #include "catalogue.h"
 #include "hotspots.h"
@@ -26,9 +27,6 @@ namespace {
 constexpr int Width = regions::ImageWidth, Height = regions::ImageHeight;
 constexpr uchar NoRegionValue = 255;
 
-// Two regions whose fills meet at a corner, or for a pixel or two, do not touch.
-constexpr int MinSharedSides = 4;
-
 QImage maskOf(const std::vector<int> &shown)
 {
     QImage mask(Width, Height, QImage::Format_Grayscale8);
@@ -40,28 +38,6 @@ QImage maskOf(const std::vector<int> &shown)
         }
     }
     return mask;
-}
-
-std::set<std::pair<int, int>> touchingPairs(const std::vector<int> &shown)
-{
-    std::array<std::array<int, regions::RegionCount>, regions::RegionCount> sides{};
-    const auto meet = [&](int a, int b) {
-        if (a != b && a != NoRegion && b != NoRegion)
-            ++sides[std::size_t(std::min(a, b))][std::size_t(std::max(a, b))];
-    };
-    for (int y = 0; y < Height; ++y)
-        for (int x = 0; x < Width; ++x) {
-            if (x + 1 < Width)
-                meet(ShownAt(shown, x, y), ShownAt(shown, x + 1, y));
-            if (y + 1 < Height)
-                meet(ShownAt(shown, x, y), ShownAt(shown, x, y + 1));
-        }
-    std::set<std::pair<int, int>> pairs;
-    for (int a = 0; a < regions::RegionCount; ++a)
-        for (int b = a + 1; b < regions::RegionCount; ++b)
-            if (sides[std::size_t(a)][std::size_t(b)] >= MinSharedSides)
-                pairs.emplace(a, b);
-    return pairs;
 }
 
 } // namespace
@@ -86,9 +62,10 @@ std::vector<OutputFile> RegionOutlineFiles(const Scene &scene)
         text += "centre " + QByteArray::number(r) + ' '
                 + QByteArray::number(int(std::floor(dots[std::size_t(r)].x()))) + ' '
                 + QByteArray::number(int(std::floor(dots[std::size_t(r)].y()))) + '\n';
-    for (const auto &[a, b] : touchingPairs(filled))
+    const std::set<std::pair<int, int>> touching = TouchingRegions(filled);
+    for (const auto &[a, b] : touching)
         text += "touch " + QByteArray::number(a) + ' ' + QByteArray::number(b) + '\n';
-    const ArrowTargets arrows = RegionArrows(filled, dots);
+    const ArrowTargets arrows = RegionArrows(filled, dots, touching);
     for (int r = 0; r < regions::RegionCount; ++r)
         for (std::size_t h = 0; h < Headings.size(); ++h)
             if (const int to = arrows[std::size_t(r)][h]; to != r)
