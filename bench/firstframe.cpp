@@ -97,6 +97,9 @@ xcb_atom_t atom(xcb_connection_t *connection, const char *name)
     return reply->atom;
 }
 
+// No window, as a window id.
+constexpr xcb_window_t NoWindow = XCB_WINDOW_NONE;
+
 class WindowFinder {
 public:
     explicit WindowFinder(xcb_connection_t *connection)
@@ -113,7 +116,7 @@ public:
         while (Clock::now() - start < Timeout) {
             while (Reply<xcb_generic_event_t> event{xcb_poll_for_event(connection), &std::free}) {
                 const xcb_window_t window = childWindowShownBy(event.get());
-                if (window != XCB_WINDOW_NONE)
+                if (window != NoWindow)
                     return window;
             }
             if (xcb_connection_has_error(connection))
@@ -132,27 +135,26 @@ private:
         case XCB_CREATE_NOTIFY: {
             const auto *create = reinterpret_cast<const xcb_create_notify_event_t *>(event);
             if (create->override_redirect)
-                return XCB_WINDOW_NONE;
+                return NoWindow;
             const std::uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY
                                          | XCB_EVENT_MASK_PROPERTY_CHANGE;
             xcb_change_window_attributes(connection, create->window, XCB_CW_EVENT_MASK, &events);
             // It may have been named and mapped before it was watched.
-            return isChilds(create->window) && isMapped(create->window) ? create->window
-                                                                        : XCB_WINDOW_NONE;
+            return isChilds(create->window) && isMapped(create->window) ? create->window : NoWindow;
         }
         case XCB_PROPERTY_NOTIFY: {
             const auto *property = reinterpret_cast<const xcb_property_notify_event_t *>(event);
             return property->atom == pidAtom && isChilds(property->window)
                            && isMapped(property->window)
                        ? property->window
-                       : XCB_WINDOW_NONE;
+                       : NoWindow;
         }
         case XCB_MAP_NOTIFY: {
             const auto *map = reinterpret_cast<const xcb_map_notify_event_t *>(event);
-            return !map->override_redirect && isChilds(map->window) ? map->window : XCB_WINDOW_NONE;
+            return !map->override_redirect && isChilds(map->window) ? map->window : NoWindow;
         }
         default:
-            return XCB_WINDOW_NONE;
+            return NoWindow;
         }
     }
 
@@ -410,7 +412,7 @@ int main(int argc, char **argv)
     const long rss = residentKiB(std::to_string(spawned));
     if (rss < 0)
         fail("no VmRSS in /proc/PID/status");
-    std::string keyTimes;
+    char keyTimes[64] = "";
     if (keys) {
         // Tab, and then keys on the map, each once the last one has been shown and a
         // while has passed, as a pupil presses them.
@@ -424,11 +426,11 @@ int main(int argc, char **argv)
             std::this_thread::sleep_for(300ms);
             later = std::max(later, timer.time(key));
         }
-        keyTimes = " " + std::to_string(first) + " " + std::to_string(later);
+        std::snprintf(keyTimes, sizeof keyTimes, " %f %f", first, later);
     }
     endChild();
 
     std::printf("%.2f %.2f %ld%s\n", millisecondsBetween(start, mapped),
-                millisecondsBetween(start, painted), rss, keyTimes.c_str());
+                millisecondsBetween(start, painted), rss, keyTimes);
     xcb_disconnect(connection);
 }
