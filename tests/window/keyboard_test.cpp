@@ -88,6 +88,8 @@ private slots:
     void outlineRunsAlongTheRegionsBorderInContrast();
     void outlineMeetsTheBorderOnEverySide_data();
     void outlineMeetsTheBorderOnEverySide();
+    void outlineDarkensTheRegionsEdgePixelsAndNoOthers_data();
+    void outlineDarkensTheRegionsEdgePixelsAndNoOthers();
     void keyRepaintsTheMapOnTheScreen();
 
 private:
@@ -658,6 +660,59 @@ void KeyboardTest::outlineMeetsTheBorderOnEverySide()
         QVERIFY2(image.contains(p),
                  qPrintable(u"no outline by %1, %2"_s.arg(step.x()).arg(step.y())));
     }
+}
+
+void KeyboardTest::outlineDarkensTheRegionsEdgePixelsAndNoOthers_data()
+{
+    outlineRunsAlongTheRegionsBorderInContrast_data();
+}
+
+// Pixel for pixel against the regions as the map fills them (the mask the map generator
+// wrote beside the map, a region's number in each pixel): every pixel of the region that
+// touches another region, the green or the picture's edge shows dark on every device pixel
+// it covers, and no pixel the outline darkens lies outside the region. An outline a pixel
+// off in any direction leaves a stretch of the edge light and darkens its neighbour's side.
+void KeyboardTest::outlineDarkensTheRegionsEdgePixelsAndNoOthers()
+{
+    QFETCH(int, region);
+    if (scale() != std::floor(scale()))
+        QSKIP("a map pixel covers whole device pixels at whole scale factors only");
+    const QImage mask =
+        QImage(ASSETS_DIR "/regionmask.png"_L1).convertToFormat(QImage::Format_Grayscale8);
+    const QRect image(0, 0, userview::MapWidth, userview::MapHeight);
+    QCOMPARE(mask.size(), image.size());
+    const auto inRegion = [&](QPoint p) {
+        return image.contains(p) && mask.constScanLine(p.y())[p.x()] == region;
+    };
+    const QImage before = shownMap();
+    const QRgb own = fillOf(before, region);
+    choose(region);
+    nameTag()->hide();
+    const QImage after = shownMap();
+    // Dark: in 3 : 1 contrast with the region's fill, and the darker of the two.
+    const auto dark = [&](QRgb c) { return contrast(c, own) >= 3 && qGray(c) < qGray(own); };
+
+    const int s = int(scale());
+    const QPoint origin = imageOrigin();
+    int edge = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QPoint p(x, y);
+            const bool onEdge = inRegion(p)
+                                && !(inRegion(p + QPoint(1, 0)) && inRegion(p - QPoint(1, 0))
+                                     && inRegion(p + QPoint(0, 1)) && inRegion(p - QPoint(0, 1)));
+            edge += onEdge;
+            for (int dy = 0; dy < s; ++dy)
+                for (int dx = 0; dx < s; ++dx) {
+                    const QPoint d = origin + p * s + QPoint(dx, dy);
+                    const bool darkened = after.pixel(d) != before.pixel(d) && dark(after.pixel(d));
+                    if (onEdge && !dark(after.pixel(d)))
+                        QFAIL(qPrintable(u"edge left light at %1, %2"_s.arg(x).arg(y)));
+                    if (!inRegion(p) && darkened)
+                        QFAIL(qPrintable(u"darkened outside the region at %1, %2"_s.arg(x).arg(y)));
+                }
+        }
+    QVERIFY(edge > 0);
 }
 
 // What the window paints for a key, without being asked to paint anew: each pixel the
