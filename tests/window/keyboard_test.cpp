@@ -88,6 +88,8 @@ private slots:
     void outlineRunsAlongTheRegionsBorderInContrast();
     void outlineMeetsTheBorderOnEverySide_data();
     void outlineMeetsTheBorderOnEverySide();
+    void outlineDarkensTheRegionsEdgePixelsAndNoOthers_data();
+    void outlineDarkensTheRegionsEdgePixelsAndNoOthers();
     void keyRepaintsTheMapOnTheScreen();
 
 private:
@@ -658,6 +660,68 @@ void KeyboardTest::outlineMeetsTheBorderOnEverySide()
         QVERIFY2(image.contains(p),
                  qPrintable(u"no outline by %1, %2"_s.arg(step.x()).arg(step.y())));
     }
+}
+
+void KeyboardTest::outlineDarkensTheRegionsEdgePixelsAndNoOthers_data()
+{
+    outlineRunsAlongTheRegionsBorderInContrast_data();
+}
+
+// Pixel for pixel against the regions as the map fills them (the mask the map generator
+// wrote beside the map, a region's number in each pixel): every pixel of the region that
+// touches another region, the green or the picture's edge shows dark, and no pixel the
+// outline darkens lies outside the region. An outline a pixel off in any direction leaves
+// a stretch of the edge light and darkens its neighbour's side. Looked at in the device
+// pixels that lie wholly within one pixel of the map: at 100 %, 150 % and 200 % every
+// pixel of the map holds one.
+void KeyboardTest::outlineDarkensTheRegionsEdgePixelsAndNoOthers()
+{
+    QFETCH(int, region);
+    const QImage mask =
+        QImage(ASSETS_DIR "/regionmask.png"_L1).convertToFormat(QImage::Format_Grayscale8);
+    const QRect image(0, 0, userview::MapWidth, userview::MapHeight);
+    QCOMPARE(mask.size(), image.size());
+    const auto inRegion = [&](QPoint p) {
+        return image.contains(p) && mask.constScanLine(p.y())[p.x()] == region;
+    };
+    const auto onEdge = [&](QPoint p) {
+        return inRegion(p)
+               && !(inRegion(p + QPoint(1, 0)) && inRegion(p - QPoint(1, 0))
+                    && inRegion(p + QPoint(0, 1)) && inRegion(p - QPoint(0, 1)));
+    };
+    const QImage before = shownMap();
+    const QRgb own = fillOf(before, region);
+    choose(region);
+    nameTag()->hide();
+    const QImage after = shownMap();
+    // Dark: in 3 : 1 contrast with the region's fill, and the darker of the two.
+    const auto dark = [&](QRgb c) { return contrast(c, own) >= 3 && qGray(c) < qGray(own); };
+
+    // Where the map begins in shownMap(), which may be between two device pixels, and the
+    // map pixel along a row or column that device pixel d lies wholly within, or -1 where
+    // it straddles two or lies before the map.
+    const QPointF start = QPointF(MapOrigin) * scale()
+                          - QPointF(deviceRect(picture()->geometry()).topLeft());
+    const auto within = [s = scale()](int d, double from) {
+        const double p = std::floor((d - from) / s);
+        return p >= 0 && (d + 1 - from) / s <= p + 1 + 1e-9 ? int(p) : -1;
+    };
+    int edgeSeen = 0;
+    for (int dy = 0; dy < after.height(); ++dy)
+        for (int dx = 0; dx < after.width(); ++dx) {
+            const QPoint p(within(dx, start.x()), within(dy, start.y()));
+            if (p.x() < 0 || p.y() < 0)
+                continue;
+            const QRgb shown = after.pixel(dx, dy);
+            if (onEdge(p)) {
+                if (!dark(shown))
+                    QFAIL(qPrintable(u"edge left light at %1, %2"_s.arg(p.x()).arg(p.y())));
+                ++edgeSeen;
+            } else if (!inRegion(p) && shown != before.pixel(dx, dy) && dark(shown)) {
+                QFAIL(qPrintable(u"darkened outside the region at %1, %2"_s.arg(p.x()).arg(p.y())));
+            }
+        }
+    QVERIFY(edgeSeen > 0);
 }
 
 // What the window paints for a key, without being asked to paint anew: each pixel the
