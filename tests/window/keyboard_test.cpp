@@ -91,6 +91,7 @@ private slots:
     void outlineDarkensTheRegionsEdgePixelsAndNoOthers_data();
     void outlineDarkensTheRegionsEdgePixelsAndNoOthers();
     void keyRepaintsTheMapOnTheScreen();
+    void screenKeepsNoTraceOfTheRegionBefore();
 
 private:
     QWidget *picture() const { return form.findChild<QLabel *>(u"Picture1"_s); }
@@ -744,6 +745,30 @@ void KeyboardTest::keyRepaintsTheMapOnTheScreen()
                          qPrintable(u"at %1, %2"_s.arg(x).arg(y)));
             }
     QVERIFY(outlined > 0);
+}
+
+// After each key the screen comes to show what the window draws afresh: no outline or name
+// of the region chosen before stays behind, wherever the next one lies.
+void KeyboardTest::screenKeepsNoTraceOfTheRegionBefore()
+{
+    if (scale() != 1)
+        QSKIP("the offscreen screen's copy of a scaled window is not in its device pixels");
+    // Where the screen differs from a fresh drawing, or nothing.
+    const auto staleOnScreen = [this]() -> QString {
+        const QImage screen = mapOnScreen(), afresh = shownMap();
+        if (screen.size() != afresh.size())
+            return u"the screen shows the map at another size"_s;
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x)
+                if (screen.pixel(x, y) != afresh.pixel(x, y))
+                    return u"%1, %2"_s.arg(x).arg(y);
+        return {};
+    };
+    for (const Qt::Key key : {Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Up, Qt::Key_Right,
+                              Qt::Key_Down, Qt::Key_Escape}) {
+        press(key);
+        QTRY_COMPARE(staleOnScreen(), QString());
+    }
 }
 
 QTEST_MAIN(KeyboardTest)
