@@ -13,6 +13,7 @@ import time
 
 PROGRAM, REGIONS, PREFERENCES = sys.argv[1:4]
 LOG = os.path.join(PREFERENCES, "debug.log")
+ORCA_OUTPUT = os.path.join(PREFERENCES, "output.txt")
 # Limits that only end a run that hangs: on a busy machine Orca has taken over 30 s to
 # start, and a step several seconds.
 START_S = 120
@@ -48,11 +49,15 @@ class Log:
         self.said += lines
         return lines
 
+    def heard(self, test):
+        """Whether Orca has said a line that passes test since the last forget()."""
+        self.spoken()
+        return any(test(line) for line in self.said)
+
     def wait_for(self, heard, what, seconds=STEP_S):
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
-            self.spoken()
-            if any(heard(line) for line in self.said):
+            if self.heard(heard):
                 return True
             time.sleep(0.05)
         print(f"FAIL: {what}; Orca said:", *self.said, sep="\n  ", file=sys.stderr)
@@ -67,13 +72,34 @@ def xdotool(*arguments):
     return subprocess.run(["xdotool", *arguments], check=True, capture_output=True, text=True).stdout
 
 
+def start_orca():
+    """Orca, and its log once it has said it is on (None if it has not within START_S). Orca
+    ends at once, with a line on its output, while another Orca of the same user runs, as
+    that of a test run beside this one does: it is started anew until that one has ended."""
+    deadline = time.monotonic() + START_S
+    while True:
+        with open(ORCA_OUTPUT, "w") as output:
+            orca = subprocess.Popen(["orca", "--user-prefs", PREFERENCES, "--debug-file", LOG],
+                                    stdout=output, stderr=subprocess.STDOUT)
+        log = Log()
+        while orca.poll() is None and time.monotonic() < deadline:
+            if log.heard(lambda line: line == "Screen reader on."):
+                return orca, log
+            time.sleep(0.05)
+        if time.monotonic() >= deadline:
+            break
+        time.sleep(1)
+    with open(ORCA_OUTPUT, encoding="utf-8", errors="replace") as output:
+        print(f"FAIL: Orca did not start within {START_S} s; its output:", output.read(),
+              "Orca said:", *log.said, sep="\n  ", file=sys.stderr)
+    return orca, None
+
+
 def main():
-    log = Log()
-    orca = subprocess.Popen(["orca", "--user-prefs", PREFERENCES, "--debug-file", LOG],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    orca, log = start_orca()
     program = None
     try:
-        if not log.wait_for(lambda line: line == "Screen reader on.", "Orca did not start", START_S):
+        if not log:
             return 1
         environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         program = subprocess.Popen([PROGRAM], env=environment)
