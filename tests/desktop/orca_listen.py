@@ -13,7 +13,11 @@ import time
 
 PROGRAM, REGIONS, PREFERENCES = sys.argv[1:4]
 LOG = os.path.join(PREFERENCES, "debug.log")
-WAIT_S = 30
+ORCA_OUTPUT = os.path.join(PREFERENCES, "output.txt")
+# Limits that only end a run that hangs: on a busy machine Orca has taken over 30 s to
+# start, and a step several seconds.
+START_S = 120
+STEP_S = 60
 
 
 def regions():
@@ -45,11 +49,15 @@ class Log:
         self.said += lines
         return lines
 
-    def wait_for(self, heard, what):
-        deadline = time.monotonic() + WAIT_S
+    def heard(self, test):
+        """Whether Orca has said a line that passes test since the last forget()."""
+        self.spoken()
+        return any(test(line) for line in self.said)
+
+    def wait_for(self, heard, what, seconds=STEP_S):
+        deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
-            self.spoken()
-            if any(heard(line) for line in self.said):
+            if self.heard(heard):
                 return True
             time.sleep(0.05)
         print(f"FAIL: {what}; Orca said:", *self.said, sep="\n  ", file=sys.stderr)
@@ -64,18 +72,39 @@ def xdotool(*arguments):
     return subprocess.run(["xdotool", *arguments], check=True, capture_output=True, text=True).stdout
 
 
+def start_orca():
+    """Orca, and its log once it has said it is on (None if it has not within START_S). Orca
+    ends at once, with a line on its output, while another Orca of the same user runs, as
+    that of a test run beside this one does: it is started anew until that one has ended."""
+    deadline = time.monotonic() + START_S
+    while True:
+        with open(ORCA_OUTPUT, "w") as output:
+            orca = subprocess.Popen(["orca", "--user-prefs", PREFERENCES, "--debug-file", LOG],
+                                    stdout=output, stderr=subprocess.STDOUT)
+        log = Log()
+        while orca.poll() is None and time.monotonic() < deadline:
+            if log.heard(lambda line: line == "Screen reader on."):
+                return orca, log
+            time.sleep(0.05)
+        if time.monotonic() >= deadline:
+            break
+        time.sleep(1)
+    with open(ORCA_OUTPUT, encoding="utf-8", errors="replace") as output:
+        print(f"FAIL: Orca did not start within {START_S} s; its output:", output.read(),
+              "Orca said:", *log.said, sep="\n  ", file=sys.stderr)
+    return orca, None
+
+
 def main():
-    log = Log()
-    orca = subprocess.Popen(["orca", "--user-prefs", PREFERENCES, "--debug-file", LOG],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    orca, log = start_orca()
     program = None
     try:
-        if not log.wait_for(lambda line: line == "Screen reader on.", "Orca did not start"):
+        if not log:
             return 1
         environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         program = subprocess.Popen([PROGRAM], env=environment)
         window = None
-        deadline = time.monotonic() + WAIT_S
+        deadline = time.monotonic() + START_S
         while not window and time.monotonic() < deadline:
             found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.pid)],
                                    capture_output=True, text=True).stdout.split()
@@ -87,12 +116,15 @@ def main():
         # No window manager: the program's window takes the keyboard itself. Orca names the
         # window once it has its focus, and the box, which has the focus at start.
         xdotool("windowfocus", "--sync", window)
-        if not log.wait_for(lambda line: line.startswith("Данни за областта"), "the box not read at start"):
+        if not log.wait_for(lambda line: line.startswith("Данни за областта"), "the box not read at start",
+                            START_S):
             return 1
 
         def press(key, heard, what):
             log.forget()
-            xdotool("key", "--window", window, key)
+            # A letter is typed, which presses the key the Bulgarian layout has for it; a
+            # key is pressed by its name.
+            xdotool("type" if len(key) == 1 else "key", "--window", window, key)
             return log.wait_for(heard, what)
 
         def said_first(text):
@@ -108,7 +140,7 @@ def main():
         # next one named with its first letter. The first step not heard ends the test.
         steps = [("Tab", said_first("География - карта на области"), "Tab: the map")]
         for number, (name, sentence) in enumerate(regions()):
-            key = "Home" if number == 0 else f"U{ord(name[0].lower()):04X}"
+            key = "Home" if number == 0 else name[0].lower()
             steps += [(key, said_first(name), f"{key}: {name}"),
                       ("Return", said_sentence(sentence), f"Enter on {name}: its sentence")]
         # Orca's focus stayed on the map: the next key names the first region again.

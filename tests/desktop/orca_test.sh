@@ -4,7 +4,7 @@
 # What the screen reader Orca says as a blind pupil goes through the map: the program and
 # Orca under a bare X server with a session and accessibility bus of their own, Orca with
 # no speech synthesiser (what it would say is written to its debug log all the same), keys
-# sent by xdotool, and the log read by orca_listen.py.
+# sent by xdotool on the Bulgarian keyboard layout, and the log read by orca_listen.py.
 # Usage: orca_test.sh PROGRAM, with USERVIEW naming the file of what a user sees
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
@@ -12,6 +12,11 @@ source "$here/lib.sh"
 [[ $# == 1 ]] || fail "usage: orca_test.sh PROGRAM"
 source "${USERVIEW:?names the file of what a user sees, tests/userview.sh in the build folder}"
 start_xvfb
+# The letters on keys of their own, as a pupil's keyboard has them. On a layout without
+# them xdotool would bind each letter to a spare key code for the moment of its press and
+# then unbind it: a program busy at that moment reads the key map only after the unbinding,
+# finds no letter on that code and hears no key at all.
+setxkbmap -layout bg
 # Orca's settings, its log and whatever else it writes stay in the scratch folder.
 work=$started_work
 mkdir -p "$work/orca" "$work/home"
