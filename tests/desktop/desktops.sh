@@ -37,10 +37,9 @@ start_session() {
 
 desktop_log() { cat "$work/desktop.log"; }
 
-# A window manager on $DISPLAY has announced itself: the root window names its check window.
+# A window manager on $DISPLAY has announced itself and takes windows in hand.
 wait_for_x_window_manager() {
-    wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-    eventually 60 wm_ready || fail "$1 set no _NET_SUPPORTING_WM_CHECK on $DISPLAY: $(desktop_log)"
+    window_manager_ready || fail "$1 did not start on $DISPLAY: $(desktop_log)"
 }
 
 start_x_window_manager() {

@@ -8,6 +8,9 @@
 #                       once SECONDS have passed without
 #   start_xvfb          starts an X server of its own on a free display, exports DISPLAY
 #                       once it takes connections, and fails with its log if it does not
+#   window_manager_ready
+#                       waits until the X window manager on DISPLAY has announced itself
+#                       and takes windows in hand; returns 1 if it has not within 60 s
 #   start_program LOG [NAME=VALUE...] PROGRAM [ARGUMENT...]
 #                       starts PROGRAM in the background as a desktop starts a program, with
 #                       nothing of the test's own: no platform chosen for it
@@ -70,6 +73,34 @@ start_xvfb() {
     export DISPLAY=:$number
 }
 
+# A window manager names its check window on the root (_NET_SUPPORTING_WM_CHECK) before it
+# has finished starting, and openbox on a busy machine has been seen to lose for good a
+# window mapped in that moment: it never maps it. So it is ready once it has also taken a
+# window in hand, a probe window of xev's, which it gives WM_STATE; a probe it loses is
+# ended, and another one mapped, every 2 s.
+window_manager_ready() {
+    announced() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    eventually 60 announced || return 1
+    local name="window manager probe $$" probe tries
+    probe_managed() {
+        local w
+        w=$(xdotool search --name "^$name\$" 2>/dev/null | head -n1)
+        [[ -n $w ]] && xprop -id "$w" WM_STATE 2>/dev/null | grep -q 'window state'
+    }
+    for ((tries = 0; tries < 30; tries++)); do
+        xev -name "$name" -geometry 1x1 >/dev/null 2>&1 &
+        probe=$!
+        if eventually 2 probe_managed; then
+            kill "$probe" 2>/dev/null
+            wait "$probe" 2>/dev/null || true
+            return 0
+        fi
+        kill "$probe" 2>/dev/null
+        wait "$probe" 2>/dev/null || true
+    done
+    return 1
+}
+
 start_program() {
     local log=$1
     shift
@@ -92,7 +123,7 @@ program_window() {
 tooltip_shown() {
     local w
     for w in $(program_windows); do
-        xprop -id "$w" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_TOOLTIP && return 0
+        xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_TOOLTIP && return 0
     done
     return 1
 }

@@ -19,8 +19,7 @@ trap 'stop_started; rm -rf "$work"' EXIT
 mkdir -m 700 "$work/wm-home" "$work/runtime"
 HOME=$work/wm-home openbox >"$work/openbox.log" 2>&1 &
 started_pids+=($!)
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-eventually 20 wm_ready || fail "openbox did not start: $(cat "$work/openbox.log")"
+window_manager_ready || fail "openbox did not start: $(cat "$work/openbox.log")"
 
 # An X client, whatever session the test runs in.
 unset WAYLAND_DISPLAY
@@ -49,14 +48,26 @@ eventually 20 centred || fail "the frame at ($frame_x, $frame_y) is not centred"
 echo "ok: the window opens centred, its frame at ($frame_x, $frame_y)"
 
 # The program has dealt with every event up to a point once a tool-tip shows that the
-# pointer's later move brought, over a hotspot. The window manager has dealt with every
-# request sent before once it shows the state asked of it last.
+# pointer's later move brought, over a hotspot. The toolkit shows tool-tips only in its
+# active window, and after a drag on a busy machine it may not have seen its window become
+# active again: every 3 s until a tool-tip shows, the window is activated, as a pupil's
+# click does, and the pointer comes to rest on the hotspot anew. The window manager has
+# dealt with every request sent before once it shows the state asked of it last.
 read -r hotspot_x hotspot_y hotspot <<<"${map_points['hotspot 0 alone']}"
 above() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
 not_above() { ! above; }
+polls=0
+tooltip_after_rest() {
+    tooltip_shown && return 0
+    if ((polls++ % 30 == 0)); then
+        timeout 10 xdotool windowactivate --sync "$window" 2>/dev/null || true
+        xdotool mousemove 0 0 mousemove --window "$window" $((map_left + hotspot_x)) $((map_top + hotspot_y))
+    fi
+    return 1
+}
 settled() {
-    xdotool mousemove --window "$window" $((map_left + hotspot_x)) $((map_top + hotspot_y))
-    eventually 20 tooltip_shown || fail "no tool-tip over hotspot $hotspot: the program does not answer"
+    polls=0
+    eventually 60 tooltip_after_rest || fail "no tool-tip over hotspot $hotspot: the program does not answer"
     xdotool mousemove 0 0
     if above; then
         wmctrl -i -r "$window" -b remove,above
@@ -66,7 +77,6 @@ settled() {
         eventually 20 above
     fi || fail "openbox does not answer"
 }
-timeout 10 xdotool windowactivate --sync "$window" 2>/dev/null || true
 settled
 
 # Drags the title bar 300 pixels to the left and 200 up, as a user does.
