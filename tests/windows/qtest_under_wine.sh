@@ -35,7 +35,19 @@ export WINEPATH
 WINEPATH=$(IFS=';' && echo "${path[*]}")
 
 output=$wine_folder/output.txt
-status=0
-wine "$program" "$@" -o "$(windows_path "$output"),txt" || status=$?
+run() {
+    status=0
+    rm -f "$output"
+    wine "$program" "$@" -o "$(windows_path "$output"),txt" || status=$?
+}
+run "$@"
+# On a busy machine Wine now and then creates no window at all for the program: Qt's
+# CreateWindowEx gets none back, with no error set. A program whose window Windows refuses
+# is refused again; a window Wine failed to make is made at the second try.
+if ((status != 0)) && [[ -f $output ]] && grep -q 'create: CreateWindowEx failed (Success.)' "$output"; then
+    echo "qtest_under_wine.sh: Wine made no window for the test; once more:" >&2
+    cat "$output" >&2
+    run "$@"
+fi
 [[ -f $output ]] && cat "$output"
 exit "$status"
