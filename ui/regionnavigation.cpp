@@ -6,7 +6,6 @@
 #include "hotspots.h"
 #include "maphotspot.h"
 #include "mappicture.h"
-#include "regiondirection.h"
 #include "regionmap.h"
 #include "regionnametag.h"
 #include "regionoutline.h"
@@ -15,21 +14,24 @@
 #include <QKeyEvent>
 #include <QLineF>
 
+#include <optional>
+
 namespace {
 
-QPoint arrowStep(int key)
+// The arrow a key is, or nothing for any other key.
+std::optional<RegionMap::Arrow> arrowOf(int key)
 {
     switch (key) {
     case Qt::Key_Left:
-        return {-1, 0};
+        return RegionMap::Left;
     case Qt::Key_Right:
-        return {1, 0};
+        return RegionMap::Right;
     case Qt::Key_Up:
-        return {0, -1};
+        return RegionMap::Up;
     case Qt::Key_Down:
-        return {0, 1};
+        return RegionMap::Down;
     default:
-        return {};
+        return std::nullopt;
     }
 }
 
@@ -76,9 +78,9 @@ bool RegionNavigation::keyPressed(const QKeyEvent &key)
         else
             choose(region);
     };
-    if (const QPoint step = arrowStep(key.key()); !step.isNull()) {
+    if (const std::optional<RegionMap::Arrow> arrow = arrowOf(key.key())) {
         moveTo(current_ < 0 ? startingRegion()
-                            : regionInDirection(RegionMap::builtIn(), current_, step));
+                            : RegionMap::builtIn().arrowTarget(current_, *arrow));
         return true;
     }
     switch (key.key()) {
