@@ -40,7 +40,8 @@ test_packages=(
 windows_packages=(
     g++-mingw-w64-x86-64-posix   # the cross compiler, with the POSIX threads std::thread needs
     dpkg-dev xz-utils perl   # apt-get source unpacks the toolkit's source; its build runs perl
-    icoutils wixl           # the program's .ico (and the tests read it back) and the installer
+    icoutils                # the program's .ico, which the tests read back too
+    wixl msitools           # the installer: wixl compiles it, msitools' msibuild adds its Cyrillic
     wine wine64             # the tests run the Windows program and installer
     xvfb openbox dbus-daemon x11-utils xdotool wmctrl xclip unzip fonts-liberation2
 )
