@@ -35,19 +35,31 @@ export WINEPATH
 WINEPATH=$(IFS=';' && echo "${path[*]}")
 
 output=$wine_folder/output.txt
+errors=$wine_folder/errors.txt
 run() {
     status=0
     rm -f "$output"
-    wine "$program" "$@" -o "$(windows_path "$output"),txt" || status=$?
+    wine "$program" "$@" -o "$(windows_path "$output"),txt" 2>"$errors" || status=$?
+    cat "$errors" >&2
+}
+once_more() {
+    echo "qtest_under_wine.sh: $1; once more:" >&2
+    shift
+    [[ ! -f $output ]] || cat "$output" >&2
+    run "$@"
 }
 run "$@"
-# On a busy machine Wine now and then creates no window at all for the program: Qt's
-# CreateWindowEx gets none back, with no error set. A program whose window Windows refuses
-# is refused again; a window Wine failed to make is made at the second try.
-if ((status != 0)) && [[ -f $output ]] && grep -q 'create: CreateWindowEx failed (Success.)' "$output"; then
-    echo "qtest_under_wine.sh: Wine made no window for the test; once more:" >&2
-    cat "$output" >&2
-    run "$@"
+# Second tries, each said in the output. On a busy machine Wine now and then creates no
+# window at all for the program: Qt's CreateWindowEx gets none back, with no error set. A
+# program whose window Windows refuses is refused again; a window Wine failed to make is made
+# at the second try. And a program that lost its wineserver, which new_wine_prefix keeps
+# running for the whole test so that this should not happen, is not failed for that alone.
+if ((status != 0)); then
+    if [[ -f $output ]] && grep -q 'create: CreateWindowEx failed (Success.)' "$output"; then
+        once_more "Wine made no window for the test" "$@"
+    elif grep -q -E '^wine client error:|^wine: .*wine ?server' "$errors"; then
+        once_more "the test lost its wineserver" "$@"
+    fi
 fi
 [[ -f $output ]] && cat "$output"
 exit "$status"
