@@ -142,6 +142,8 @@ if [[ -n $wine_build ]]; then
     wineboot --init >/dev/null 2>&1 || true
     wineserver --wait
     wineserver --persistent
+    # Windows 10, which the program is made for, in place of Wine's Windows 7.
+    wine winecfg /v win10 >/dev/null 2>&1 || give_up "winecfg could not make the prefix Windows 10"
     cp -r "$(dirname "$program")" "$scratch/folder"
     cp "$empty_window" "$scratch/folder/"
     program=$scratch/folder/oblasti.exe

@@ -3,9 +3,11 @@
 // The map window as Windows itself has it, read from inside the program: Wine hands none of
 // this to an X window manager. The frame has a title bar with the system menu and the close
 // box but no minimise or maximise box and no sizing border; the client area has the fixed
-// size, in device pixels at the system's DPI.
+// size, in device pixels at the system's DPI. And Windows says it is one the program is made
+// for, Windows 10 or 11 (which reports itself as 10.0 of a later build).
 #include "windowtesting.h"
 
+#include <QOperatingSystemVersion>
 #include <QTest>
 
 #include <windows.h>
@@ -18,6 +20,7 @@ private slots:
     void frameHasOnlyTheBoxesItNeeds_data();
     void frameHasOnlyTheBoxesItNeeds();
     void clientAreaHasTheFixedSize();
+    void windowsIsTenOrLater();
 
 private:
     HWND window() const { return reinterpret_cast<HWND>(form.winId()); }
@@ -57,6 +60,17 @@ void Win32StylesTest::clientAreaHasTheFixedSize()
     const double scale = GetDpiForWindow(window()) / 96.0;
     QCOMPARE(QSize(client.right - client.left, client.bottom - client.top),
              (QSizeF(ClientSize) * scale).toSize());
+}
+
+void Win32StylesTest::windowsIsTenOrLater()
+{
+    // As Windows tells it to the toolkit, through RtlGetVersion.
+    const QOperatingSystemVersion windows = QOperatingSystemVersion::current();
+    QVERIFY2(windows >= QOperatingSystemVersion::Windows10,
+             qPrintable(QStringLiteral("Windows says it is %1.%2 build %3")
+                            .arg(windows.majorVersion())
+                            .arg(windows.minorVersion())
+                            .arg(windows.microVersion())));
 }
 
 QTEST_MAIN(Win32StylesTest)
