@@ -3,16 +3,30 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs .ci/run as CI does, on a machine that has nothing yet: a fresh Debian 12 minbase root,
 # a clean clone of one commit with ../shared beside it (read-only), as root, CI=true, no
-# display and no standard input. Prints the verdict and the time it took.
+# display and no standard input. Prints the verdict and the time it took. The whole run is
+# in it, the Windows part too, whose toolkit the root builds from nothing, as it has no cache.
+# With --cores N it runs on the first N cores of the machine alone (taskset), as on a CI
+# machine of N cores: every build and test there takes its number of jobs from nproc.
 # The bootstrapped root is kept in /var/cache/oblasti-fresh-check and copied for each run,
 # so that every run starts from the same bare system. It takes its packages from where this
 # machine takes its own: its apt sources, with their keys. Everything the run mounted is
 # unmounted, and its scratch copy removed, however the run ends.
-# Usage: scripts/fresh-check.sh [COMMIT-OR-BRANCH]   (default: HEAD; needs root, or sudo)
+# Usage: scripts/fresh-check.sh [--cores N] [COMMIT-OR-BRANCH]   (default: HEAD; needs root,
+#        or sudo)
 set -euo pipefail
 
 if [[ $(id -u) -ne 0 ]]; then
     exec sudo -- "$0" "$@"
+fi
+
+cores=
+on_cores=()
+if [[ ${1:-} == --cores ]]; then
+    cores=${2:-}
+    [[ $cores =~ ^[1-9][0-9]*$ ]] && ((cores <= $(nproc))) ||
+        { echo "fresh-check: --cores takes a number from 1 to $(nproc)" >&2; exit 2; }
+    on_cores=(taskset -c "0-$((cores - 1))")
+    shift 2
 fi
 
 repository=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
@@ -98,10 +112,10 @@ mount_in_root dev/shm -t tmpfs tmpfs -o mode=1777
 # too, a server in the root and one outside never take the same number.
 mount_in_root tmp --bind /tmp
 
-echo "fresh-check: .ci/run of $(git -C "$repository" log -1 --format='%h %s' "$commit")"
+echo "fresh-check: .ci/run of $(git -C "$repository" log -1 --format='%h %s' "$commit")${cores:+ on $cores cores}"
 start=$(date +%s)
 # In the background, so that a signal to this script ends the wait (and so the run) at once.
-chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+"${on_cores[@]}" chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     HOME=/root CI=true LANG=C.UTF-8 \
     bash -c 'cd /ci/oblasti && exec bash .ci/run' </dev/null &
 status=0
