@@ -45,13 +45,17 @@ mirror=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(IDENTIFIER)' |
 if ! command -v debootstrap >/dev/null; then
     apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends debootstrap
 fi
+# One bootstrap at a time: a check started beside this one waits for it, and then uses it.
+mkdir -p "$cache"
+exec {bootstrap_lock}>"$cache/bootstrap.lock"
+flock "$bootstrap_lock"
 if [[ ! -d $base ]]; then
     # Kept only once it is complete, so that an interrupted bootstrap starts over.
-    mkdir -p "$cache"
     rm -rf "$base.partial"
     debootstrap --variant=minbase bookworm "$base.partial" "$mirror"
     mv "$base.partial" "$base"
 fi
+flock -u "$bootstrap_lock"
 
 root=$(mktemp -d /var/tmp/oblasti-fresh-check.XXXXXX)
 mounted=()
