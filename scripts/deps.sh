@@ -33,6 +33,7 @@ test_packages=(
     libglib2.0-bin      # gio, the launcher of GLib's desktops, starts the installed menu entry
     clang-format git                       # the layout of the tracked sources
     libeigen3-dev libjpeg-dev   # the map generator's warp fit and its 4:4:4 JPEG writer
+    qemu-user           # the icons drawn as other processors, whose drawing code the toolkit picks
     libbenchmark-dev libxcb1-dev libxcb-damage0-dev   # bench/ and its start-up script
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi   # the accessibility bus and a listener on it, for the screen-reader test
     orca                # the screen reader itself, whose log shows what a blind pupil hears

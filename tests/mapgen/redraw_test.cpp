@@ -21,8 +21,9 @@
 namespace {
 
 // Every file the generator writes.
-const char *const Assets[] = {"map.jpg",      "map@2x.jpg",     "icon.png",     "icon-64.png",
-                              "icon-128.png", "regionmask.png", "regionmap.txt"};
+const char *const Assets[] = {"map.jpg",      "map@2x.jpg",     "icon-16.png",  "icon-24.png",
+                              "icon.png",     "icon-48.png",    "icon-64.png",  "icon-128.png",
+                              "icon-256.png", "regionmask.png", "regionmap.txt"};
 
 struct MapgenRun {
     int exitCode = -1;

@@ -4,15 +4,26 @@
 // written as a palette image of at most 256 colours.
 #pragma once
 
-#include <QByteArray>
-#include <QImage>
+#include "outputfiles.h"
+
+#include <vector>
 
 namespace mapgen {
 
-// The icon, size × size pixels, Format_Indexed8 with a transparent background.
-QImage DrawIcon(int size);
+struct IconSize {
+    const char *file;
+    int pixels;
+};
 
-// The icon as a PNG file.
-QByteArray IconPng(int size);
+// Every size the icon is drawn at: 32 is the window's own; the others are those Linux menus
+// and software centres and Windows' lists, tiles and the taskbar ask for.
+inline constexpr IconSize IconSizes[] = {
+    {"icon-16.png", 16}, {"icon-24.png", 24},   {"icon.png", 32},      {"icon-48.png", 48},
+    {"icon-64.png", 64}, {"icon-128.png", 128}, {"icon-256.png", 256},
+};
+
+// The icon at every size in IconSizes, as PNG files of Format_Indexed8 pictures with a
+// transparent background.
+std::vector<OutputFile> IconFiles();
 
 } // namespace mapgen

@@ -230,10 +230,9 @@ int main(int argc, char *argv[])
         std::vector<OutputFile> files{
             {"map.jpg", map},
             {"map@2x.jpg", EncodeJpeg(Render(scene, 2), JpegQuality, 192)},
-            {"icon.png", IconPng(32)},
-            {"icon-64.png", IconPng(64)},
-            {"icon-128.png", IconPng(128)},
         };
+        for (OutputFile &file : IconFiles())
+            files.push_back(std::move(file));
 
         // The picture as a pupil sees it, read back from the file as written.
         const QImage mapAsWritten = QImage::fromData(map);
