@@ -4,10 +4,10 @@
 // picks its drawing code by processor at run time, so the icons are drawn here under
 // qemu-user as processors with fewer and other vector instructions than this machine's:
 // the plain x86-64 of SSE2 and SSE3, SSE4.2 without AVX, and AVX2.
+#include "folderfiles.h"
 #include "icon.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -29,14 +29,10 @@ TEST_P(IconRedraw, GivesTheCommittedIcons)
     ASSERT_EQ(emulator.exitStatus(), QProcess::NormalExit);
     ASSERT_EQ(emulator.exitCode(), 0) << emulator.readAllStandardError().toStdString();
 
-    for (const mapgen::IconSize &icon : mapgen::IconSizes) {
-        SCOPED_TRACE(icon.file);
-        QFile drawn(output.filePath(icon.file)),
-            committed(QStringLiteral(ASSETS_DIR "/") + icon.file);
-        ASSERT_TRUE(drawn.open(QIODevice::ReadOnly));
-        ASSERT_TRUE(committed.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(drawn.readAll() == committed.readAll());
-    }
+    QStringList icons;
+    for (const mapgen::IconSize &icon : mapgen::IconSizes)
+        icons << icon.file;
+    expectSameFiles(output.path(), ASSETS_DIR, icons);
 }
 
 INSTANTIATE_TEST_SUITE_P(AsProcessor, IconRedraw, testing::Values("qemu64", "Nehalem", "Haswell"),
