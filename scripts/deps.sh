@@ -29,6 +29,7 @@ test_packages=(
     dbus-x11            # its bus autolaunch, which the program must not set off when it has no session bus
     strace valgrind clang libclang-rt-14-dev   # the quiet run, memory checks and fuzzing
     desktop-file-utils appstream lintian   # checks of the install and the Debian package
+    devscripts          # hardening-check, which reads the packaged program's hardening
     python3-debian      # Debian's own strict reader of the machine-readable copyright file
     libglib2.0-bin      # gio, the launcher of GLib's desktops, starts the installed menu entry
     clang-format git                       # the layout of the tracked sources
