@@ -33,6 +33,7 @@ test_packages=(
     python3-debian      # Debian's own strict reader of the machine-readable copyright file
     libglib2.0-bin      # gio, the launcher of GLib's desktops, starts the installed menu entry
     clang-format git                       # the layout of the tracked sources
+    reuse               # every file's copyright and licence, REUSE's way (reuse lint)
     libeigen3-dev libjpeg-dev   # the map generator's warp fit and its 4:4:4 JPEG writer
     qemu-user           # the icons drawn as other processors, whose drawing code the toolkit picks
     libbenchmark-dev libxcb1-dev libxcb-damage0-dev   # bench/ and its start-up script
