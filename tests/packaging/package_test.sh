@@ -8,13 +8,11 @@
 # own (hardening-check, where HARDENING_CHECK names it), has no run path and is stripped,
 # and that lintian, pedantic, finds nothing at all to say: any tag but an override with its
 # reason fails the test.
-# Usage: package_test.sh BUILD_DIR SCRATCH_DIR CXX_COMPILER PROGRAM_LIBRARY...
-#   PROGRAM_LIBRARY  the static libraries that hold the program's own code
+# Usage: package_test.sh BUILD_DIR SCRATCH_DIR CXX_COMPILER
 set -euo pipefail
 build=$1
 out=$2
 compiler=$3
-libraries=("${@:4}")
 here=$(dirname "$0")
 
 rm -rf "$out"
@@ -95,13 +93,16 @@ if [[ -n ${HARDENING_CHECK:-} ]]; then
     fi
     # A program is marked for control-flow protection (IBT and SHSTK) only where everything
     # it is linked from is; where the C library's start files are not (as in Debian 12), the
-    # program's own code, in its libraries, must be.
+    # program's own code must be: the static libraries of the build, which hold all of it
+    # (those of the tests' scratch folders, which other tests may be writing, aside).
     marked() { readelf -n "$1" | grep -F 'x86 feature: IBT, SHSTK' >/dev/null; }
     unmarked_start_files=()
     for file in Scrt1.o crti.o crtn.o; do
         marked "$("$compiler" -print-file-name=$file)" || unmarked_start_files+=("$file")
     done
     if ((${#unmarked_start_files[@]})); then
+        mapfile -t libraries < <(find "$build" -path "$build/tests" -prune -o -name '*.a' -print)
+        ((${#libraries[@]})) || { echo "no static library in $build"; exit 1; }
         # readelf -n prints "File: LIBRARY(OBJECT)" before each object's notes.
         unmarked=$(readelf -n "${libraries[@]}" | awk '
             /^File: / { if (object && !ok) print object; object = $2; ok = 0 }
