@@ -29,9 +29,11 @@ test_packages=(
     dbus-x11            # its bus autolaunch, which the program must not set off when it has no session bus
     strace valgrind clang libclang-rt-14-dev   # the quiet run, memory checks and fuzzing
     desktop-file-utils appstream lintian   # checks of the install and the Debian package
+    devscripts          # hardening-check, which reads the packaged program's hardening
     python3-debian      # Debian's own strict reader of the machine-readable copyright file
     libglib2.0-bin      # gio, the launcher of GLib's desktops, starts the installed menu entry
     clang-format git                       # the layout of the tracked sources
+    reuse               # every file's copyright and licence, REUSE's way (reuse lint)
     libeigen3-dev libjpeg-dev   # the map generator's warp fit and its 4:4:4 JPEG writer
     qemu-user           # the icons drawn as other processors, whose drawing code the toolkit picks
     libbenchmark-dev libxcb1-dev libxcb-damage0-dev   # bench/ and its start-up script
