@@ -66,10 +66,13 @@ metadata = "packaging/bg.oblasti.karta.metainfo.xml.in"
 
 
 # The README: the map pictures and the icons (assets/) and the screenshot under
-# CC-BY-SA-4.0, the AppStream metadata under CC0-1.0, all else, the code, under the GPL.
+# CC-BY-SA-4.0, the AppStream metadata under CC0-1.0, the licences of what the Windows
+# files ship as they are, all else, the code, under the GPL.
 def readme_licence(path):
     if path == metadata:
         return "CC0-1.0"
+    if re.fullmatch(r"packaging/windows/licences/[^/]*\.txt", path):
+        return "third-party-notices"
     if path.startswith("assets/") or path == "docs/screenshot.png":
         return "CC-BY-SA-4.0"
     return "GPL-3+"
@@ -86,7 +89,7 @@ for path in filter(None, tracked):
     groups_seen.add(expected)
     if licence_of(path) != expected:
         fail(f"{path} is under {licence_of(path)}, not {expected}")
-for group in ("GPL-3+", "CC-BY-SA-4.0", "CC0-1.0"):
+for group in ("GPL-3+", "CC-BY-SA-4.0", "CC0-1.0", "third-party-notices"):
     if group not in groups_seen:
         fail(f"no tracked file is of the group under {group}: is {source} the source tree?")
 
@@ -97,7 +100,8 @@ for group in ("GPL-3+", "CC-BY-SA-4.0", "CC0-1.0"):
 # licence line of this file's, and REUSE is told to pass over it.
 with open(pathlib.Path(source, ".reuse/dep5"), encoding="utf-8") as f:
     reuse_data = copyright.Copyright(f, strict=True)
-spdx_names = {"GPL-3.0-or-later": "GPL-3+", "CC0-1.0": "CC0-1.0", "CC-BY-SA-4.0": "CC-BY-SA-4.0"}
+spdx_names = {"GPL-3.0-or-later": "GPL-3+", "CC0-1.0": "CC0-1.0", "CC-BY-SA-4.0": "CC-BY-SA-4.0",
+              "LicenseRef-ThirdPartyNotices": "third-party-notices"}
 
 
 def reuse_licence(path):

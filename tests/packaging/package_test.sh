@@ -8,11 +8,13 @@
 # own (hardening-check, where HARDENING_CHECK names it), has no run path and is stripped,
 # and that lintian, pedantic, finds nothing at all to say: any tag but an override with its
 # reason fails the test.
-# Usage: package_test.sh BUILD_DIR SCRATCH_DIR CXX_COMPILER
+# Usage: package_test.sh BUILD_DIR SCRATCH_DIR CXX_COMPILER PROGRAM_CODE...
+# (PROGRAM_CODE: the object files and static libraries the program is linked from)
 set -euo pipefail
 build=$1
 out=$2
 compiler=$3
+program_code=("${@:4}")
 here=$(dirname "$0")
 
 rm -rf "$out"
@@ -93,18 +95,16 @@ if [[ -n ${HARDENING_CHECK:-} ]]; then
     fi
     # A program is marked for control-flow protection (IBT and SHSTK) only where everything
     # it is linked from is; where the C library's start files are not (as in Debian 12), the
-    # program's own code must be: the static libraries of the build, which hold all of it
-    # (those of the tests' scratch folders, which other tests may be writing, aside).
+    # program's own code must be: the objects and static libraries it is linked from.
     marked() { readelf -n "$1" | grep -F 'x86 feature: IBT, SHSTK' >/dev/null; }
     unmarked_start_files=()
     for file in Scrt1.o crti.o crtn.o; do
         marked "$("$compiler" -print-file-name=$file)" || unmarked_start_files+=("$file")
     done
     if ((${#unmarked_start_files[@]})); then
-        mapfile -t libraries < <(find "$build" -path "$build/tests" -prune -o -name '*.a' -print)
-        ((${#libraries[@]})) || { echo "no static library in $build"; exit 1; }
-        # readelf -n prints "File: LIBRARY(OBJECT)" before each object's notes.
-        unmarked=$(readelf -n "${libraries[@]}" | awk '
+        ((${#program_code[@]})) || { echo "no object files of the program named"; exit 1; }
+        # readelf -n prints "File: FILE" or "File: LIBRARY(OBJECT)" before each one's notes.
+        unmarked=$(readelf -n "${program_code[@]}" | awk '
             /^File: / { if (object && !ok) print object; object = $2; ok = 0 }
             /x86 feature: IBT, SHSTK/ { ok = 1 }
             END { if (object && !ok) print object }')
