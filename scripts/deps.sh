@@ -41,8 +41,11 @@ test_packages=(
 windows_packages=(
     g++-mingw-w64-x86-64-posix   # the cross compiler, with the POSIX threads std::thread needs
     dpkg-dev xz-utils perl   # apt-get source unpacks the toolkit's source; its build runs perl
-    icoutils                # the program's .ico, which the tests read back too
+    icoutils                # the .ico and the installer's file versions; the tests read both
     wixl msitools           # the installer: wixl compiles it, msitools' msibuild adds its Cyrillic
+    zip                     # the zip, with its files in a fixed order and no owners or access times
+    osslsigncode openssl    # signing with a builder's certificate; the test signs with one it makes
+    libxml2-utils git       # the tests read the program's manifest, and build a commit twice
     wine wine64             # the tests run the Windows program and installer
     xvfb openbox dbus-daemon x11-utils xdotool wmctrl xclip unzip fonts-liberation2
 )
