@@ -12,7 +12,6 @@
 // A UI Automation notification as the program raised it (UiaRaiseNotificationEvent).
 struct RaisedNotification {
     IRawElementProviderSimple *provider; // the element it was raised on
-    int kind;                            // a NotificationKind
     int processing;                      // a NotificationProcessing
     const wchar_t *text;                 // what a screen reader is to say
 };

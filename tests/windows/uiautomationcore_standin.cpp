@@ -54,11 +54,11 @@ STANDIN HRESULT WINAPI UiaRaiseAutomationPropertyChangedEvent(IRawElementProvide
     return S_OK;
 }
 
-STANDIN HRESULT WINAPI UiaRaiseNotificationEvent(IRawElementProviderSimple *provider, int kind,
+STANDIN HRESULT WINAPI UiaRaiseNotificationEvent(IRawElementProviderSimple *provider, int,
                                                  int processing, BSTR text, BSTR)
 {
     texts.push_back(text ? std::wstring(text, SysStringLen(text)) : std::wstring());
-    notifications.push_back({provider, kind, processing, texts.back().c_str()});
+    notifications.push_back({provider, processing, texts.back().c_str()});
     return S_OK;
 }
 
