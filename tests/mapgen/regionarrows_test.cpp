@@ -8,8 +8,6 @@
 #include "scene.h"
 #include "touchingregions.h"
 
-#include <QGuiApplication>
-
 #include <gtest/gtest.h>
 
 using namespace mapgen;
@@ -146,11 +144,3 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RefusedCase> &info) { return info.param.name; });
 
 } // namespace
-
-int main(int argc, char *argv[])
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -66,9 +66,10 @@ struct OneWay {
     Arrow arrow;
     const char *why; // where the opposite arrow goes instead, as the map shows it
 };
-// The moves the opposite arrow does not undo: from the region they lead to, it goes to a
-// region that lies straighter that way, as the press table above names it. Most are the
-// second of two regions on one side of a third, whose arrow that way goes to one only.
+// The moves the opposite arrow does not undo: from the region they lead to, it goes to
+// another region, one that lies straighter that way (as the press table above names it) or
+// whose own arrow comes back. Most are the second of two regions on one side of a third,
+// whose arrow that way leads back to one of them only.
 // clang-format off
 constexpr OneWay OneWays[] = {
     {"Благоевград",    Right, "Пазарджик ← goes to София, straight left of its town"},
