@@ -18,8 +18,10 @@ namespace {
 // as seen from the town: as far as a pupil would still call it that way. It counts the
 // more the nearer it lies to the heading, down to nothing at the fan's edges.
 constexpr double Fan = 30;
-// A region is among an arrow's choices where it lies across at least this part of the share
-// of the border facing that way that the region (or the land's end) across most of it has.
+// A region is among an arrow's choices where it lies across at least this part of what the
+// region (or the land's end) across most of the border facing that way does: enough for
+// the second region on a side to come back (София → Пазарджик), not for one a pupil would
+// not call that way.
 constexpr double ShareOfMost = 0.25;
 
 constexpr int Count = regions::RegionCount;
@@ -31,6 +33,10 @@ using Shares = std::array<double, Count + 1>;
 using SharesByArrow = std::array<std::array<Shares, Headings.size()>, Count>;
 using Touching = std::set<std::pair<int, int>>;
 
+// The arrows right and down: every pair holds one of them, with the opposite arrow.
+constexpr std::size_t Right = 2, Down = 3;
+static_assert(Headings[Right].word == "right" && Headings[Down].word == "down");
+
 // One pixel on, for each heading.
 constexpr std::array<QPoint, Headings.size()> Steps{{{-1, 0}, {0, -1}, {1, 0}, {0, 1}}};
 
@@ -41,6 +47,7 @@ double degreesOff(QPointF way, std::size_t h)
     return std::abs(std::remainder(towards - Headings[h].degrees, 360.0));
 }
 
+// For each region and heading, what lies across the stretch of its border facing that way.
 SharesByArrow lookEachWay(const std::vector<int> &filled, const std::array<QPointF, Count> &dots)
 {
     const auto regionAt = [&](int x, int y) {
@@ -95,7 +102,7 @@ ArrowTargets pairedArrows(const SharesByArrow &across, const Touching &touching)
     // the two regions see each other: the smaller of the two shares.
     std::vector<std::tuple<double, int, std::size_t, int>> pairs;
     for (int from = 0; from < Count; ++from)
-        for (const std::size_t h : {std::size_t(2), std::size_t(3)})
+        for (const std::size_t h : {Right, Down})
             for (int to = 0; to < Count; ++to)
                 if (chooses(from, h, to) && chooses(to, Opposite(h), from))
                     pairs.emplace_back(std::min(share(from, h, to), share(to, Opposite(h), from)),
@@ -128,6 +135,7 @@ ArrowTargets RegionArrows(const std::vector<int> &filled, const std::array<QPoin
 {
     const SharesByArrow across = lookEachWay(filled, dots);
     ArrowTargets targets = pairedArrows(across, touching);
+    // The arrows left over.
     for (int from = 0; from < Count; ++from)
         for (std::size_t h = 0; h < Headings.size(); ++h)
             if (int &target = targets[std::size_t(from)][h]; target == Unset) {
@@ -136,7 +144,8 @@ ArrowTargets RegionArrows(const std::vector<int> &filled, const std::array<QPoin
                 target = most == LandsEnd || !touch(touching, from, most) ? from : most;
             }
 
-    // Where several regions would lead back, the one whose town lies nearest the heading.
+    // The arrows that stay lead back, where a region's opposite arrow comes here; where
+    // several do, to the one whose town lies nearest the heading.
     const ArrowTargets ruled = targets;
     for (int from = 0; from < Count; ++from)
         for (std::size_t h = 0; h < Headings.size(); ++h) {

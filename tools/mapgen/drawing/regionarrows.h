@@ -39,17 +39,17 @@ using ArrowTargets = std::array<std::array<int, Headings.size()>, regions::Regio
 // arrow left, and so on.
 bool LiesThatWay(QPointF from, QPointF to, std::size_t h);
 
-// What lies each way of a region is read off its border: the stretch of it that faces
-// that way (each pixel of the region whose neighbour that way is not the region) and lies
-// within 30° of the heading as seen from the town, the middle counting most; each region
-// across it, or the land's end, takes its share. An arrow's choices are the regions
-// touching (a pair of `touching`, as TouchingRegions gives them) across a good part of
-// that stretch. Arrows are then paired, the pairs whose two regions see each other best
-// first: an arrow and the opposite arrow of one of its choices, that has this region among
-// its own, lead to each other, unless either is paired already or the two regions are.
-// An arrow left over leads to the region across most of its stretch, and stays where the
-// land ends across most of it; one that stays leads back to a touching region that lies
-// that way where that region's opposite arrow leads here.
+// Where each arrow leads, from the filled regions (as FilledRegions gives them), the town
+// dots and the touching pairs (as TouchingRegions gives them):
+//  - An arrow looks at the stretch of the region's border that faces its way, within 30°
+//    of the heading as seen from the town, and at what lies across it: regions, or the
+//    land's end. The touching regions across a good part of it are its choices.
+//  - An arrow is paired with the opposite arrow of one of its choices that has this region
+//    among its own, the pairs whose regions see each other best first, each arrow and each
+//    pair of regions once; paired arrows lead to each other.
+//  - An arrow left over leads to what lies across most of its stretch, and stays at the
+//    land's end; one that stays leads back to a touching region whose town lies that way
+//    and whose opposite arrow leads here.
 ArrowTargets RegionArrows(const std::vector<int> &filled,
                           const std::array<QPointF, regions::RegionCount> &dots,
                           const std::set<std::pair<int, int>> &touching);
