@@ -8,8 +8,8 @@
 // writes anew.
 #pragma once
 
-#include <initializer_list>
 #include <string_view>
+#include <vector>
 
 namespace mapgen {
 
@@ -19,6 +19,6 @@ struct HandArrow {
     std::string_view from, heading, to;
 };
 
-inline constexpr std::initializer_list<HandArrow> ArrowsByHand{};
+inline const std::vector<HandArrow> ArrowsByHand{};
 
 } // namespace mapgen
