@@ -30,21 +30,29 @@ function(tools_found variable tests)
     set(${variable} ${found} PARENT_SCOPE)
 endfunction()
 
-# add_shell_test(<name> <script> [ARGUMENTS <argument>...] [TOOLS <program>:<package>...]
-#                [TIMEOUT <seconds>] [PASS <regular expression>] [READS_USERVIEW])
+# add_shell_test(<name> <script> [ARGUMENTS <argument>...] [EXPAND_LISTS]
+#                [TOOLS <program>:<package>...] [TIMEOUT <seconds>] [PASS <regular expression>]
+#                [ENVIRONMENT <name>=<value>...] [READS_USERVIEW])
 # The test <name>: bash runs <script> (from the calling folder, unless a full path) with the
 # ARGUMENTS, where every program of TOOLS is there (tools_found says which package brings one
-# that is missing). TIMEOUT ends a run that hangs, in place of CTest's 1500 s; with PASS, the
-# test passes on output that matches, whatever its status; READS_USERVIEW names the file of
-# what a user sees in USERVIEW.
+# that is missing). EXPAND_LISTS makes an argument that is a list (from a generator
+# expression, say) one argument for each item. TIMEOUT ends a run that hangs, in place of
+# CTest's 1500 s; with PASS, the test passes on output that matches, whatever its status;
+# ENVIRONMENT sets variables for it; READS_USERVIEW names the file of what a user sees in
+# USERVIEW.
 function(add_shell_test name script)
-    cmake_parse_arguments(PARSE_ARGV 2 test "READS_USERVIEW" "TIMEOUT;PASS" "ARGUMENTS;TOOLS")
+    cmake_parse_arguments(PARSE_ARGV 2 test "EXPAND_LISTS;READS_USERVIEW" "TIMEOUT;PASS"
+        "ARGUMENTS;TOOLS;ENVIRONMENT")
     tools_found(found ${name} ${test_TOOLS})
     if(NOT found)
         return()
     endif()
     cmake_path(ABSOLUTE_PATH script BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
-    add_test(NAME ${name} COMMAND bash ${script} ${test_ARGUMENTS})
+    set(expand)
+    if(test_EXPAND_LISTS)
+        set(expand COMMAND_EXPAND_LISTS)
+    endif()
+    add_test(NAME ${name} COMMAND bash ${script} ${test_ARGUMENTS} ${expand})
     if(test_TIMEOUT)
         set_tests_properties(${name} PROPERTIES TIMEOUT ${test_TIMEOUT})
     endif()
@@ -52,6 +60,9 @@ function(add_shell_test name script)
         set_tests_properties(${name} PROPERTIES PASS_REGULAR_EXPRESSION ${test_PASS})
     endif()
     if(test_READS_USERVIEW)
-        set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT USERVIEW=${USERVIEW_SH})
+        list(APPEND test_ENVIRONMENT USERVIEW=${USERVIEW_SH})
+    endif()
+    if(test_ENVIRONMENT)
+        set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT ${test_ENVIRONMENT})
     endif()
 endfunction()

@@ -10,8 +10,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A built-in file's bytes (ui/CMakeLists.txt). Read as a resource rather than through a
-// file, which would first set up the toolkit's file machinery for it at the first key.
+// A built-in file's bytes (ui/keyboard/CMakeLists.txt). Read as a resource rather than
+// through a file, which would first set up the toolkit's file machinery for it at the first
+// key.
 QByteArray builtInFile(const QString &name)
 {
     return QResource(u":/regions/"_s + name).uncompressedData();

@@ -79,8 +79,22 @@ void drawBurger(QPainter &painter)
         painter.drawEllipse(seed, 1.1, 0.7);
 }
 
+// Qt paints into a premultiplied image with the same integer arithmetic on every processor,
+// but turns premultiplied pixels back into straight alpha with code it picks by processor
+// at run time, which rounds differently (one step off in a channel on some). This is the
+// exact rounding, done here, so that the icon comes out the same bytes everywhere.
+QRgb straightAlpha(QRgb premultiplied)
+{
+    const int alpha = qAlpha(premultiplied);
+    if (alpha == 0)
+        return qRgba(0, 0, 0, 0);
+    const auto channel = [alpha](int c) { return (c * 255 + alpha / 2) / alpha; };
+    return qRgba(channel(qRed(premultiplied)), channel(qGreen(premultiplied)),
+                 channel(qBlue(premultiplied)), alpha);
+}
+
 // Antialiased edges give more shades than a palette holds: snap every pixel to a grid
-// of colours coarse enough that at most 256 remain.
+// of colours coarse enough that at most 256 remain. `image` is premultiplied.
 QImage toPalette(const QImage &image)
 {
     for (int step : {1, 8, 16, 32, 64}) {
@@ -90,7 +104,8 @@ QImage toPalette(const QImage &image)
         std::vector<uint> pixels;
         for (int y = 0; y < image.height() && table.size() <= 256; ++y)
             for (int x = 0; x < image.width(); ++x) {
-                const QRgb pixel = image.pixel(x, y);
+                const QRgb pixel = straightAlpha(
+                    reinterpret_cast<const QRgb *>(image.constScanLine(y))[x]);
                 const int alpha = snap(qAlpha(pixel));
                 const QRgb colour = alpha == 0 ? qRgba(0, 0, 0, 0)
                                                : qRgba(snap(qRed(pixel)), snap(qGreen(pixel)),
@@ -115,27 +130,41 @@ QImage toPalette(const QImage &image)
     return image.convertToFormat(QImage::Format_Indexed8);
 }
 
-} // namespace
-
-QImage DrawIcon(int size)
+// The icon, size × size pixels, Format_Indexed8 with a transparent background.
+QImage drawIcon(int size)
 {
-    QImage image(size, size, QImage::Format_ARGB32);
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(size / 32.0, size / 32.0);
     drawBurger(painter);
     painter.end();
-    return toPalette(image);
+    QImage icon = toPalette(image);
+    // 96 dpi, written out: an image takes its resolution from the screen by default.
+    constexpr int DotsPerMetre = 3780;
+    icon.setDotsPerMeterX(DotsPerMetre);
+    icon.setDotsPerMeterY(DotsPerMetre);
+    return icon;
 }
 
-QByteArray IconPng(int size)
+QByteArray iconPng(int size)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    DrawIcon(size).save(&buffer, "PNG");
+    drawIcon(size).save(&buffer, "PNG");
     return bytes;
+}
+
+} // namespace
+
+std::vector<OutputFile> IconFiles()
+{
+    std::vector<OutputFile> files;
+    for (const IconSize &icon : IconSizes)
+        files.push_back({icon.file, iconPng(icon.pixels)});
+    return files;
 }
 
 } // namespace mapgen

@@ -3,7 +3,7 @@
 // The way the map picture (and the icon) reaches the screen:
 //  1. tools/mapgen drew assets/map.jpg, assets/map@2x.jpg and assets/icon.png from the
 //     open geodata; they are committed, so a build needs neither the data nor mapgen.
-//  2. The build (ui/CMakeLists.txt) runs tools/pixelsource on each of them. It decodes the
+//  2. The build (ui/map/CMakeLists.txt) runs tools/pixelsource on each of them. It decodes the
 //     picture and writes a C++ source holding its pixels in the 32-bit format the toolkit
 //     draws from, as numbers, so they come out right on any target's byte order, and a
 //     function that gives a QImage over them. Those functions are declared below.
