@@ -199,11 +199,7 @@ QRgb KeyboardTest::fillOf(const QImage &map, int region) const
 
 QImage KeyboardTest::mapOnScreen()
 {
-    // What is still to be painted is painted as the event loop would, and no more.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-    QCoreApplication::processEvents();
-    const QImage window = form.screen()->grabWindow(form.winId()).toImage();
-    return window.convertToFormat(QImage::Format_RGB32).copy(deviceRect(picture()->geometry()));
+    return windowOnScreen(form).copy(deviceRect(picture()->geometry()));
 }
 
 void KeyboardTest::firstArrowTakesTheRegionInTheBoxElseTheMiddle_data()
@@ -729,8 +725,6 @@ void KeyboardTest::outlineDarkensTheRegionsEdgePixelsAndNoOthers()
 // outline changes is changed on the screen too.
 void KeyboardTest::keyRepaintsTheMapOnTheScreen()
 {
-    if (scale() != 1)
-        QSKIP("the offscreen screen's copy of a scaled window is not in its device pixels");
     const QImage before = shownMap(), screenBefore = mapOnScreen();
     press(Qt::Key_End);
     const QImage screenAfter = mapOnScreen();
@@ -747,12 +741,12 @@ void KeyboardTest::keyRepaintsTheMapOnTheScreen()
     QVERIFY(outlined > 0);
 }
 
-// After each key the screen comes to show what the window draws afresh: no outline or name
-// of the region chosen before stays behind, wherever the next one lies.
+// After every kind of key the screen comes to show what the window draws afresh: no outline
+// or name of the region chosen before stays behind, wherever the next one lies, at
+// fractional scales too, where an edge of the old outline may share a device pixel with
+// the map beside it. Every region is come to by its letter and left by each arrow.
 void KeyboardTest::screenKeepsNoTraceOfTheRegionBefore()
 {
-    if (scale() != 1)
-        QSKIP("the offscreen screen's copy of a scaled window is not in its device pixels");
     // Where the screen differs from a fresh drawing, or nothing.
     const auto staleOnScreen = [this]() -> QString {
         const QImage screen = mapOnScreen(), afresh = shownMap();
@@ -764,11 +758,35 @@ void KeyboardTest::screenKeepsNoTraceOfTheRegionBefore()
                     return u"%1, %2"_s.arg(x).arg(y);
         return {};
     };
-    for (const Qt::Key key : {Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Up, Qt::Key_Right,
-                              Qt::Key_Down, Qt::Key_Escape}) {
+    // What a key has the window paint may come a frame later: a pixel left stale stays so.
+    const auto after = [&](const QString &what) {
+        const QString stale = staleOnScreen();
+        return stale.isEmpty() ? stale : what + u": "_s + stale;
+    };
+    for (const Qt::Key key : {Qt::Key_Home, Qt::Key_End, Qt::Key_Escape, Qt::Key_Down}) {
         press(key);
-        QTRY_COMPARE(staleOnScreen(), QString());
+        QTRY_COMPARE(after(u"key %1"_s.arg(key)), QString());
     }
+    for (int r = 0; r < userview::RegionCount; ++r) {
+        for (int tries = 0; tries < userview::RegionCount && regionNamedByTag() != r; ++tries) {
+            type(nameOf(r).left(1));
+            QTRY_COMPARE(after(u"a letter towards "_s + nameOf(r)), QString());
+        }
+        for (const Qt::Key arrow : Arrows) {
+            choose(r);
+            press(arrow);
+            QTRY_COMPARE(after(nameOf(r) + u", arrow %1"_s.arg(arrow)), QString());
+        }
+    }
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape}) {
+        press(key);
+        QTRY_COMPARE(after(u"key %1"_s.arg(key)), QString());
+    }
+    press(Qt::Key_End);
+    QTest::keyClick(picture(), Qt::Key_Tab);
+    QTRY_COMPARE(after(u"Tab to the box"_s), QString());
+    QTest::keyClick(box(), Qt::Key_Backtab);
+    QTRY_COMPARE(after(u"Shift+Tab back"_s), QString());
 }
 
 QTEST_MAIN(KeyboardTest)

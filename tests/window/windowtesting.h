@@ -8,7 +8,9 @@
 #include "mapform.h"
 #include "userview.h"
 
+#include <QBackingStore>
 #include <QColor>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QPoint>
@@ -100,6 +102,26 @@ inline void addWindowPointRows()
 inline QImage windowShown(QWidget &window)
 {
     return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The window as the screen shows it now, in device pixels: once what is still to be painted
+// has been painted, as the event loop would, what the window last painted into the buffer
+// the screen shows, and not a picture drawn afresh as windowShown() draws it.
+inline QImage windowOnScreen(QWidget &window)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    QCoreApplication::processEvents();
+    QBackingStore *store = window.backingStore();
+    // The buffer is read between a begin and an end of painting, where the toolkit
+    // promises it is there; painting nothing changes none of it.
+    store->beginPaint(QRegion());
+    const QPaintDevice *buffer = store->paintDevice();
+    const QImage shown = buffer->devType() == QInternal::Image
+                             ? static_cast<const QImage *>(buffer)->convertToFormat(
+                                 QImage::Format_RGB32)
+                             : QImage();
+    store->endPaint();
+    return shown;
 }
 
 // A data table of the two controls with a sunken border, by name, in a QString column
