@@ -5,7 +5,8 @@
 // that the map has the focus; that none of it shows before a key is pressed there, and
 // that a click takes over. (What a screen reader hears: accessibility_test.cpp, and on the
 // desktop, under X, desktop.atspi and desktop.orca.)
-// CTest runs it at 100 %, 150 % and 200 %, and under a dark palette.
+// CTest runs it at 100 %, 150 % and 200 %, under a dark palette, and after the window was
+// moved from a screen at 100 % to one at 150 % or 200 %, and from 200 % back to 100 %.
 #include "mapform.h"
 #include "provinces.h"
 #include "userview.h"
@@ -139,7 +140,8 @@ void KeyboardTest::initTestCase()
     // Without a window manager (under a bare X server) the window activates itself.
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(scale(), qEnvironmentVariable("QT_SCALE_FACTOR", u"1"_s).toDouble());
+    const qreal expected = moveToTheTestScreens(form);
+    QCOMPARE(scale(), expected);
     untouched = shownMap();
 }
 

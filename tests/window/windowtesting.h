@@ -11,9 +11,11 @@
 #include <QBackingStore>
 #include <QColor>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QPoint>
+#include <QScreen>
 #include <QSize>
 #include <QString>
 #include <QTest>
@@ -122,6 +124,31 @@ inline QImage windowOnScreen(QWidget &window)
                              : QImage();
     store->endPaint();
     return shown;
+}
+
+// Moves the window onto a screen, as the user drags it there, and waits until the window
+// knows it is there and is shown anew.
+inline void moveToScreen(QWidget &window, QScreen *screen)
+{
+    window.move(screen->geometry().topLeft() + QPoint(100, 100));
+    QTRY_COMPARE(window.screen(), screen);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+}
+
+// Where CTest runs a test on a desk of screens (tests/window/CMakeLists.txt), TEST_SCREENS
+// names, with commas between, the screens the shown window is moved to in turn, so that
+// the test runs on the last of them after the moves. Returns the density the window is to
+// have then: that screen's, or else the one CTest scales the only screen to.
+inline qreal moveToTheTestScreens(QWidget &window)
+{
+    qreal scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+    for (const QString &name : qEnvironmentVariable("TEST_SCREENS").split(u',', Qt::SkipEmptyParts))
+        for (QScreen *screen : QGuiApplication::screens())
+            if (screen->name() == name) {
+                moveToScreen(window, screen);
+                scale = screen->devicePixelRatio();
+            }
+    return scale;
 }
 
 // A data table of the two controls with a sunken border, by name, in a QString column

@@ -20,7 +20,6 @@
 
 #include <QAccessibleWidget>
 #include <QLabel>
-#include <QScreen>
 
 #include <vector>
 
@@ -119,17 +118,14 @@ MapForm::MapForm(const QStringList &hotspotRegions, QWidget *parent)
     info->setPlainText(TaskText.toString());
     info->setAccessibleName(u"Данни за областта"_s);
 
-    // Made for the density of the screen the window opens on.
-    const QPixmap map = mapPicture(screen()->devicePixelRatio());
     Picture1 = new MapPicture(this);
     Picture1->setObjectName(u"Picture1"_s);
     // A screen reader names the map after the title above it.
     Picture1->setAccessibleName(Label1->text());
     Picture1->setAccessibleDescription(MapKeys.toString());
-    Picture1->setPixmap(map);
     const int border = Picture1->frameWidth();
-    Picture1->setGeometry(
-        QRect(QPoint(8, 24), map.deviceIndependentSize().toSize() + QSize(2 * border, 2 * border)));
+    Picture1->setGeometry(QRect(QPoint(8, 24), Picture1->pixmap().deviceIndependentSize().toSize()
+                                                   + QSize(2 * border, 2 * border)));
     // Second in the tab order, after the box; Label1 and the hotspots take no focus.
     Picture1->setFocusPolicy(Qt::StrongFocus);
 
