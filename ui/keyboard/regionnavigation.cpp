@@ -123,6 +123,12 @@ void RegionNavigation::followClick(int region)
     giveAccessibleFocus(region < 0 ? nullptr : hotspotOf_[std::size_t(region)]);
 }
 
+void RegionNavigation::nameTappedRegion(int region)
+{
+    const RegionMap &map = RegionMap::builtIn();
+    nameTag_->showBeside(nameOf(region), map.centre(region), regionOutline(map, region));
+}
+
 void RegionNavigation::choose(int region)
 {
     if (region == current_ && marksShown_ == (region >= 0))

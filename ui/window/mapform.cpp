@@ -216,7 +216,12 @@ void MapForm::navigateByKeyboard()
             notice->say(*sentence);
     });
     // After Label2_Click, connected first.
-    for (int i = 0; i < regions::HotspotCount; ++i)
+    for (int i = 0; i < regions::HotspotCount; ++i) {
         connect(Label2[std::size_t(i)], &MapHotspot::clicked, navigation,
                 [this, navigation, i] { navigation->followClick(hotspotRegion(i).value_or(-1)); });
+        connect(Label2[std::size_t(i)], &MapHotspot::tapped, navigation, [this, navigation, i] {
+            if (const std::optional<int> region = hotspotRegion(i))
+                navigation->nameTappedRegion(*region);
+        });
+    }
 }
