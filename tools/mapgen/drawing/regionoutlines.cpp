@@ -62,6 +62,14 @@ std::vector<OutputFile> RegionOutlineFiles(const Scene &scene)
         text += "centre " + QByteArray::number(r) + ' '
                 + QByteArray::number(int(std::floor(dots[std::size_t(r)].x()))) + ' '
                 + QByteArray::number(int(std::floor(dots[std::size_t(r)].y()))) + '\n';
+    for (std::size_t i = 0; i < scene.labels.size(); ++i) {
+        const QRect box = scene.labels[i]
+                              .box.adjusted(-LabelHalo, -LabelHalo, LabelHalo, LabelHalo)
+                              .toAlignedRect();
+        text += "name " + QByteArray::number(scene.centres[i].region) + ' '
+                + QByteArray::number(box.left()) + ' ' + QByteArray::number(box.top()) + ' '
+                + QByteArray::number(box.width()) + ' ' + QByteArray::number(box.height()) + '\n';
+    }
     const std::set<std::pair<int, int>> touching = TouchingRegions(filled);
     for (const auto &[a, b] : touching)
         text += "touch " + QByteArray::number(a) + ' ' + QByteArray::number(b) + '\n';
