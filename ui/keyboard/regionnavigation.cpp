@@ -126,7 +126,7 @@ void RegionNavigation::followClick(int region)
 void RegionNavigation::nameTappedRegion(int region)
 {
     const RegionMap &map = RegionMap::builtIn();
-    nameTag_->showBeside(nameOf(region), map.centre(region), regionOutline(map, region));
+    nameTag_->showBeside(nameOf(region), region, regionOutline(map, region));
 }
 
 void RegionNavigation::choose(int region)
@@ -146,7 +146,7 @@ void RegionNavigation::choose(int region)
     const RegionMap &map = RegionMap::builtIn();
     const QImage outline = regionOutline(map, region);
     picture_->showOutline(outline);
-    nameTag_->showBeside(nameOf(region), map.centre(region), outline);
+    nameTag_->showBeside(nameOf(region), region, outline);
     giveAccessibleFocus(hotspotOf_[std::size_t(region)]);
 }
 
