@@ -14,6 +14,7 @@
 #include "regionnavigation.h"
 #include "screencentring.h"
 #include "screenreadernotice.h"
+#include "screensize.h"
 #include "wholenumber.h"
 #include "windowfont.h"
 #include "windowlook.h"
@@ -153,6 +154,7 @@ MapForm::MapForm(const QStringList &hotspotRegions, QWidget *parent)
     pickControlsByDevicePixel(this);
     centreOnScreen(this);
     keepInNormalState(this);
+    keepSizeOnEveryScreen(this);
 }
 
 QStringList MapForm::builtInHotspotRegions()
