@@ -440,9 +440,7 @@ void KeyboardTest::keysWithCtrlAltOrMetaDoNothing()
 
 void KeyboardTest::nameStandsOnItsRegionClearOfOtherTowns_data()
 {
-    QTest::addColumn<int>("region");
-    for (int r = 0; r < userview::RegionCount; ++r)
-        QTest::addRow("%s", qPrintable(nameOf(r))) << r;
+    addRegionRows();
 }
 
 // The name is the one the toolkit shows on hover, in the window itself (not a tool-tip that
@@ -571,9 +569,7 @@ void KeyboardTest::focusMarkComesAndGoesWithTheFocus()
 
 void KeyboardTest::outlineRunsAlongTheRegionsBorderInContrast_data()
 {
-    QTest::addColumn<int>("region");
-    for (int r = 0; r < userview::RegionCount; ++r)
-        QTest::addRow("%s", qPrintable(nameOf(r))) << r;
+    addRegionRows();
 }
 
 // What the outline adds to the map lies next to the region's border (within a few pixels

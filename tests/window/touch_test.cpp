@@ -93,9 +93,7 @@ void TouchTest::drag(QPoint from, QPoint over, QPoint to)
 
 void TouchTest::tapWritesTheSentenceAndNamesTheRegion_data()
 {
-    QTest::addColumn<int>("region");
-    for (int r = 0; r < userview::RegionCount; ++r)
-        QTest::addRow("%s", qPrintable(nameOf(r))) << r;
+    addRegionRows();
 }
 
 void TouchTest::tapWritesTheSentenceAndNamesTheRegion()

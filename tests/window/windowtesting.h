@@ -83,6 +83,14 @@ inline void addHotspotRows()
         QTest::addRow("Label2(%d)", i) << i;
 }
 
+// A data table with one row per region, named after it, in an int column "region".
+inline void addRegionRows()
+{
+    QTest::addColumn<int>("region");
+    for (int r = 0; r < userview::RegionCount; ++r)
+        QTest::addRow("%s", qPrintable(nameOf(r))) << r;
+}
+
 // A data table of points of the window, in a QPoint column "at", with the hotspot that owns
 // each in an int column "hotspot", or -1 where none does: the places where hotspots overlap
 // and the edges of the map, and the places around it.
