@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -59,7 +61,9 @@ private:
         return nameTag()->isVisible() ? regionNamed(nameTag()->text()) : -1;
     }
 
-    QPointingDevice *touchScreen = QTest::createTouchDevice();
+    // The test's own touch screen, which it hands back to the toolkit at its end.
+    const std::unique_ptr<QPointingDevice> touchScreenOwned{QTest::createTouchDevice()};
+    QPointingDevice *const touchScreen = touchScreenOwned.get();
     MapForm form;
 };
 
