@@ -30,9 +30,11 @@ test_packages=(
     dbus-x11            # its bus autolaunch, which the program must not set off when it has no session bus
     strace valgrind clang libclang-rt-14-dev   # the quiet run, memory checks and fuzzing
     desktop-file-utils appstream lintian   # checks of the install and the Debian package
+    devscripts          # hardening-check, which reads the packaged program's hardening
     python3-debian      # Debian's own strict reader of the machine-readable copyright file
     libglib2.0-bin      # gio, the launcher of GLib's desktops, starts the installed menu entry
     clang-format git                       # the layout of the tracked sources
+    reuse               # every file's copyright and licence, REUSE's way (reuse lint)
     libeigen3-dev libjpeg-dev   # the map generator's warp fit and its 4:4:4 JPEG writer
     qemu-user           # the icons drawn as other processors, whose drawing code the toolkit picks
     libbenchmark-dev libxcb1-dev libxcb-damage0-dev   # bench/ and its start-up script
@@ -42,8 +44,11 @@ test_packages=(
 windows_packages=(
     g++-mingw-w64-x86-64-posix   # the cross compiler, with the POSIX threads std::thread needs
     dpkg-dev xz-utils perl   # apt-get source unpacks the toolkit's source; its build runs perl
-    icoutils                # the program's .ico, which the tests read back too
+    icoutils                # the .ico and the installer's file versions; the tests read both
     wixl msitools           # the installer: wixl compiles it, msitools' msibuild adds its Cyrillic
+    zip                     # the zip, with its files in a fixed order and no owners or access times
+    osslsigncode openssl    # signing with a builder's certificate; the test signs with one it makes
+    libxml2-utils git       # the tests read the program's manifest, and build a commit twice
     wine wine64             # the tests run the Windows program and installer
     xvfb openbox dbus-daemon x11-utils xdotool wmctrl xclip unzip fonts-liberation2
 )

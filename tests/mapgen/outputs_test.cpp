@@ -4,14 +4,11 @@
 // dots, touching pairs and arrows come from the regions it fills, whatever their colours;
 // a map that fails a check is refused; and the files go in place all together or not at
 // all.
-#include "filledregions.h"
 #include "folderfiles.h"
 #include "mapchecks.h"
 #include "outputfiles.h"
-#include "regionarrows.h"
 #include "regionoutlines.h"
 #include "scene.h"
-#include "touchingregions.h"
 
 #include "catalogue.h"
 #include "hotspots.h"
@@ -25,7 +22,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <set>
 #include <utility>
@@ -95,7 +91,7 @@ const QByteArray &bytesOf(const std::vector<OutputFile> &files, const char *name
 
 TEST(RegionOutlines, MaskDotsTouchesAndArrowsFollowTheFills)
 {
-    const std::vector<OutputFile> files = RegionOutlineFiles(gridScene());
+    const std::vector<OutputFile> files = RegionOutlineFiles(KeyboardRegionsOf(gridScene()));
     const QImage mask = QImage::fromData(bytesOf(files, "regionmask.png"));
     ASSERT_EQ(mask.size(), QSize(regions::ImageWidth, regions::ImageHeight));
     for (int r = 0; r < regions::RegionCount; ++r) {
@@ -130,7 +126,8 @@ TEST(RegionOutlines, NameBoxesHoldTheNamesAndTheirHalo)
     scene.labels.assign(scene.centres.size(), PlacedLabel{});
     scene.labels[3] = {QStringLiteral("3"), QRectF(150.3, 45.5, 20.2, 8.4), true};
     scene.labels[5] = {QStringLiteral("5"), QRectF(235.0, 70.0, 10.0, 9.0), true};
-    const RegionMapText read = parse(bytesOf(RegionOutlineFiles(scene), "regionmap.txt"));
+    const RegionMapText read = parse(
+        bytesOf(RegionOutlineFiles(KeyboardRegionsOf(scene)), "regionmap.txt"));
     EXPECT_EQ(read.names.count(3), 1u);
     EXPECT_EQ(read.names.find(3)->second, QRect(QPoint(149, 44), QPoint(171, 54)));
     EXPECT_EQ(read.names.find(5)->second, QRect(QPoint(234, 69), QPoint(245, 79)));
@@ -140,10 +137,10 @@ TEST(RegionOutlines, NameBoxesHoldTheNamesAndTheirHalo)
 // in one colour, a reader of the picture would see a single region.
 TEST(RegionOutlines, AreTheSameInAnyColours)
 {
-    const std::vector<OutputFile> usual = RegionOutlineFiles(gridScene());
+    const std::vector<OutputFile> usual = RegionOutlineFiles(KeyboardRegionsOf(gridScene()));
     Scene grey = gridScene();
     grey.fillColours.fill(Rgb{200, 200, 200});
-    const std::vector<OutputFile> recoloured = RegionOutlineFiles(grey);
+    const std::vector<OutputFile> recoloured = RegionOutlineFiles(KeyboardRegionsOf(grey));
     for (const char *name : {"regionmask.png", "regionmap.txt"})
         EXPECT_TRUE(bytesOf(recoloured, name) == bytesOf(usual, name)) << name;
 }
@@ -152,88 +149,8 @@ TEST(RegionOutlines, RefuseARegionWithoutADot)
 {
     Scene scene = gridScene();
     scene.centres.erase(scene.centres.begin() + 5);
-    EXPECT_THROW(RegionOutlineFiles(scene), std::runtime_error);
+    EXPECT_THROW(KeyboardRegionsOf(scene), std::runtime_error);
 }
-
-namespace {
-
-void addRect(Scene &scene, int region, QRect rect)
-{
-    QPainterPath path;
-    path.addRect(rect);
-    scene.fills.push_back({region, path});
-}
-
-ArrowTargets arrowsOver(const Scene &scene, const std::array<QPointF, regions::RegionCount> &dots)
-{
-    const std::vector<int> filled = FilledRegions(scene);
-    return RegionArrows(filled, dots, TouchingRegions(filled));
-}
-
-bool onePressApart(const ArrowTargets &arrows, int a, int b)
-{
-    return std::ranges::find(arrows[std::size_t(a)], b) != arrows[std::size_t(a)].end()
-           || std::ranges::find(arrows[std::size_t(b)], a) != arrows[std::size_t(b)].end();
-}
-
-} // namespace
-
-// From a town by the top of its region, the region above reaches into the rays to the
-// right as well; it is the arrow up's, and the arrow right goes to the region beside.
-TEST(RegionArrows, LeaveARegionToTheArrowThatMeetsItMost)
-{
-    Scene scene;
-    addRect(scene, 0, {100, 100, 60, 60});  // the town's region, its town 3 px below its top
-    addRect(scene, 1, {60, 40, 200, 60});   // a wide region above
-    addRect(scene, 2, {160, 100, 100, 60}); // beside it, to the right
-    std::array<QPointF, regions::RegionCount> dots{};
-    dots[0] = {130, 103};
-    const ArrowTargets arrows = arrowsOver(scene, dots);
-    EXPECT_EQ(arrows[0][1], 1); // up
-    EXPECT_EQ(arrows[0][2], 2); // right
-    EXPECT_EQ(arrows[0][3], 0); // down
-}
-
-// Region 0 (town at 250, 130) has region 1 on its left, its top just above the town's
-// height, and behind it region 2, which reaches over region 1 to touch region 0 as well.
-// The rays to the left meet region 1 most, and region 2's to the right do too.
-struct BehindCase {
-    const char *name;
-    QPointF town1, town2;
-    int bottom1; // where region 1 ends below
-    bool joined; // whether regions 0 and 2 are one press apart
-};
-
-class NeighbourBehind : public testing::TestWithParam<BehindCase> {};
-
-TEST_P(NeighbourBehind, IsOnePressAwayWhereItsTownLiesThatWay)
-{
-    Scene scene;
-    addRect(scene, 0, {200, 100, 100, 100});
-    addRect(scene, 1, QRect(QPoint(140, 125), QPoint(199, GetParam().bottom1 - 1)));
-    addRect(scene, 2, {60, 60, 140, 65});
-    addRect(scene, 2, {60, 125, 80, 75});
-    std::array<QPointF, regions::RegionCount> dots{};
-    dots[0] = {250, 130};
-    dots[1] = GetParam().town1;
-    dots[2] = GetParam().town2;
-    const ArrowTargets arrows = arrowsOver(scene, dots);
-    EXPECT_EQ(onePressApart(arrows, 0, 2), GetParam().joined);
-    // Region 1 stays one press from both.
-    EXPECT_TRUE(onePressApart(arrows, 0, 1));
-    EXPECT_TRUE(onePressApart(arrows, 1, 2));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Towns, NeighbourBehind,
-    testing::Values(BehindCase{"straightLeft", {170, 160}, {100, 130}, 200, true},
-                    // up-left at 43°: a pupil would call region 2 neither left nor up
-                    BehindCase{"offToTheCorner", {170, 160}, {180, 65}, 200, false},
-                    // region 1 reaches far below region 0, its town there: none of its
-                    // arrows leads to region 0, so region 0's arrow left stays its, and
-                    // region 2's arrow right joins region 0
-                    BehindCase{"betweenLeadsNowhereBack", {170, 240}, {100, 130}, 260, true}),
-    [](const testing::TestParamInfo<BehindCase> &info) { return info.param.name; });
 
 // --- Refusing a map -------------------------------------------------------------------------
 

@@ -4,8 +4,9 @@
 machine-readable format (python3-debian) takes it without a complaint, every licence it
 names has its text, and each group of files falls under the licence the README gives it:
 the code under GPL-3.0-or-later, the pictures and the screenshot under CC-BY-SA-4.0, the
-AppStream metadata under CC0-1.0, and the toolkit's translation built into the program
-under the copyright and licence that Debian's own copyright file gives it.
+AppStream metadata under CC0-1.0, each file's own SPDX line and the REUSE data
+(.reuse/dep5) agree with it, and the toolkit's translation built into the program is under
+the copyright and licence that Debian's own copyright file gives it.
 
 Usage: copyright_test.py BUILD_DIR SCRATCH_DIR SOURCE_DIR
 """
@@ -65,10 +66,13 @@ metadata = "packaging/bg.oblasti.karta.metainfo.xml.in"
 
 
 # The README: the map pictures and the icons (assets/) and the screenshot under
-# CC-BY-SA-4.0, the AppStream metadata under CC0-1.0, all else, the code, under the GPL.
+# CC-BY-SA-4.0, the AppStream metadata under CC0-1.0, the licences of what the Windows
+# files ship as they are, all else, the code, under the GPL.
 def readme_licence(path):
     if path == metadata:
         return "CC0-1.0"
+    if re.fullmatch(r"packaging/windows/licences/[^/]*\.txt", path):
+        return "third-party-notices"
     if path.startswith("assets/") or path == "docs/screenshot.png":
         return "CC-BY-SA-4.0"
     return "GPL-3+"
@@ -85,20 +89,39 @@ for path in filter(None, tracked):
     groups_seen.add(expected)
     if licence_of(path) != expected:
         fail(f"{path} is under {licence_of(path)}, not {expected}")
-for group in ("GPL-3+", "CC-BY-SA-4.0", "CC0-1.0"):
+for group in ("GPL-3+", "CC-BY-SA-4.0", "CC0-1.0", "third-party-notices"):
     if group not in groups_seen:
         fail(f"no tracked file is of the group under {group}: is {source} the source tree?")
 
-# What a file says of itself in its SPDX line, the copyright file says of it too.
-spdx_names = {"GPL-3.0-or-later": "GPL-3+", "CC0-1.0": "CC0-1.0", "CC-BY-SA-4.0": "CC-BY-SA-4.0"}
-for path in filter(None, tracked):
+# --- The REUSE data says the same -------------------------------------------------------
+
+# What REUSE is told of a file (reuse lint), in its own SPDX line or, for a file that can
+# hold none, in .reuse/dep5, the copyright file says of it too. The pattern below is no
+# licence line of this file's, and REUSE is told to pass over it.
+with open(pathlib.Path(source, ".reuse/dep5"), encoding="utf-8") as f:
+    reuse_data = copyright.Copyright(f, strict=True)
+spdx_names = {"GPL-3.0-or-later": "GPL-3+", "CC0-1.0": "CC0-1.0", "CC-BY-SA-4.0": "CC-BY-SA-4.0",
+              "LicenseRef-ThirdPartyNotices": "third-party-notices"}
+
+
+def reuse_licence(path):
     try:
         head = pathlib.Path(source, path).read_text(encoding="utf-8")[:1000]
     except (UnicodeDecodeError, FileNotFoundError):
-        continue
+        head = ""
+    # REUSE-IgnoreStart
     said = re.search(r"SPDX-License-Identifier: (\S+)", head)
-    if said and spdx_names.get(said[1]) != licence_of(path):
-        fail(f"{path} says it is under {said[1]}, the copyright file {licence_of(path)}")
+    # REUSE-IgnoreEnd
+    if said:
+        return said[1]
+    paragraph = reuse_data.find_files_paragraph(path)
+    return paragraph.license.synopsis if paragraph else None
+
+
+for path in filter(None, tracked):
+    said = reuse_licence(path)
+    if said and spdx_names.get(said) != licence_of(path):
+        fail(f"REUSE has {path} under {said}, the copyright file under {licence_of(path)}")
 
 # --- The built-in translation, as Debian gives it ---------------------------------------
 

@@ -4,12 +4,17 @@
 # Builds the Debian package with CPack and checks that it holds exactly the files that
 # `cmake --install` puts in place, under /usr, that it names what the program needs, that
 # it recommends the toolkit's Wayland platform, that its changelog and its metadata name
-# its version as their newest release, and that lintian finds nothing to fix: an error or a
-# warning fails the test; informational tags are printed.
-# Usage: package_test.sh BUILD_DIR SCRATCH_DIR
+# its version as their newest release, that its program is hardened as Debian hardens its
+# own (hardening-check, where HARDENING_CHECK names it), has no run path and is stripped,
+# and that lintian, pedantic, finds nothing at all to say: any tag but an override with its
+# reason fails the test.
+# Usage: package_test.sh BUILD_DIR SCRATCH_DIR CXX_COMPILER PROGRAM_CODE...
+# (PROGRAM_CODE: the object files and static libraries the program is linked from)
 set -euo pipefail
 build=$1
 out=$2
+compiler=$3
+program_code=("${@:4}")
 here=$(dirname "$0")
 
 rm -rf "$out"
@@ -55,11 +60,71 @@ print(release.get("version"), release.get("date"))')
     { echo "the metadata's release is dated $release_date, the changelog's entry $changelog_date"; exit 1; }
 echo "version $release_version of $release_date in the package, its changelog and its metadata"
 
-echo "lintian:"
-# Root is told that lintian would rather not run as root; that is no finding.
-lintian --info --display-info "$deb" 2>&1 | grep -v '^running with root privileges' | tee "$out/lintian.txt"
-if grep -E '^[EW]: ' "$out/lintian.txt" >/dev/null; then
-    echo "lintian reports errors or warnings"
+mkdir "$out/unpacked"
+dpkg-deb -x "$deb" "$out/unpacked"
+program=$out/unpacked/usr/bin/oblasti
+
+# The loader finds the toolkit where every program finds it, not by a path of its own.
+if readelf -d "$program" | grep -E '\((RUNPATH|RPATH)\)'; then
+    echo "the packaged program has a run path"
     exit 1
 fi
-echo "package holds the installed files and passes lintian"
+
+# Stack-clash protection leaves hardening-check nothing to go by here, where no frame grows
+# by a size known only at run time. The program's one frame of more than a page (the 4 KiB
+# buffer that holds back the toolkit's messages until a window is open) shows it: its page
+# is touched as it is taken, "or" by g++, "mov" by clang++.
+objdump -d --no-show-raw-insn "$program" |
+    grep -A1 -E '\ssub +\$0x1000,%rsp$' | grep -E '\s(or|mov)q +\$0x0,\(%rsp\)$' >/dev/null ||
+    { echo "no stack probe in the program: built without -fstack-clash-protection?"; exit 1; }
+
+if [[ -n ${HARDENING_CHECK:-} ]]; then
+    echo "hardening-check:"
+    report=$("$HARDENING_CHECK" --verbose "$program") || true
+    echo "$report"
+    lenient=()
+    # glibc checks a call only where the compiler knows the buffer's size and cannot prove it
+    # enough (packaging/lintian-overrides says which calls the program has): no protected call
+    # is found, and none of a function the program does not call that way may appear.
+    if [[ $report == *"Fortify Source functions: no, only unprotected functions found"* ]]; then
+        unexpected=$(sed -n 's/^\tunprotected: //p' <<<"$report" |
+            grep -v -x -E 'read|memcpy|memmove|memset' || true)
+        [[ -z $unexpected ]] ||
+            { echo "unprotected calls the program did not have: $unexpected"; exit 1; }
+        lenient+=(--nofortify)
+    fi
+    # A program is marked for control-flow protection (IBT and SHSTK) only where everything
+    # it is linked from is; where the C library's start files are not (as in Debian 12), the
+    # program's own code must be: the objects and static libraries it is linked from.
+    marked() { readelf -n "$1" | grep -F 'x86 feature: IBT, SHSTK' >/dev/null; }
+    unmarked_start_files=()
+    for file in Scrt1.o crti.o crtn.o; do
+        marked "$("$compiler" -print-file-name=$file)" || unmarked_start_files+=("$file")
+    done
+    if ((${#unmarked_start_files[@]})); then
+        ((${#program_code[@]})) || { echo "no object files of the program named"; exit 1; }
+        # readelf -n prints "File: FILE" or "File: LIBRARY(OBJECT)" before each one's notes.
+        unmarked=$(readelf -n "${program_code[@]}" | awk '
+            /^File: / { if (object && !ok) print object; object = $2; ok = 0 }
+            /x86 feature: IBT, SHSTK/ { ok = 1 }
+            END { if (object && !ok) print object }')
+        [[ -z $unmarked ]] || { echo "compiled without control-flow protection: $unmarked"; exit 1; }
+        echo "no control-flow protection marks on the C library's ${unmarked_start_files[*]}:" \
+            "the program's own code has them"
+        lenient+=(--nocfprotection)
+    fi
+    "$HARDENING_CHECK" --quiet "${lenient[@]}" "$program" ||
+        { echo "the packaged program is not hardened"; exit 1; }
+fi
+
+echo "lintian:"
+# Root is told that lintian would rather not run as root; that is no finding. Overrides are
+# shown (O:) with their reasons (N:), which makes lintian count them as found (its exit
+# status says only whether it could run); every other tag but a classification (C:) fails.
+lintian --fail-on none --display-info --display-experimental --pedantic --show-overrides \
+    "$deb" 2>&1 | grep -v '^running with root privileges' | tee "$out/lintian.txt"
+if grep -E '^[EWIPX]: ' "$out/lintian.txt" >/dev/null; then
+    echo "lintian has something to say"
+    exit 1
+fi
+echo "package holds the installed files, is hardened and passes lintian"

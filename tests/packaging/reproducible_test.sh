@@ -3,10 +3,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program and its Debian package twice from the last commit, as two packagers
 # would: each from a clone of its own, made when the build before it has ended, in folders
-# of different names and lengths (one build folder beside its clone, one inside it), in the
-# build type and with the sanitizers as given. Checks that the two packages are the same
-# bytes, their files stamped with the time of that commit. Where they differ, it says in
-# what. Changes not yet committed are not in the clones.
+# of different names and lengths (one build folder beside its clone, one inside it), under
+# different umasks (077, then 002, the usual 022 being the other tests'), in the build type
+# and with the sanitizers as given. Checks that the two packages are the same bytes, their
+# files stamped with the time of that commit, every folder rwxr-xr-x, the program
+# rwxr-xr-x and every other file rw-r--r--. Where they differ, it says in what. Changes not
+# yet committed are not in the clones.
 # With the sanitizers, the two clones take turns in one folder: the sanitizers' reports
 # name each source file by the whole path the compiler was given, which neither g++ 12 nor
 # clang++ 14 lets a prefix map change.
@@ -28,6 +30,7 @@ rm -rf "$scratch"
 mkdir -p "$scratch"
 package() {
     local clone=$1 build=$2
+    umask "$3"
     git clone --quiet --no-checkout "$source" "$clone" &&
         git -C "$clone" checkout --quiet --detach "$commit" &&
         cmake -S "$clone" -B "$build" -G "$generator" -DCMAKE_CXX_COMPILER="$compiler" \
@@ -37,15 +40,15 @@ package() {
         { echo "the build in $build failed:"; tail -n 30 "$scratch/build.log"; exit 1; }
     debs=("$build"/package/*.deb)
 }
-package "$scratch/first/oblasti" "$scratch/first/build"
+package "$scratch/first/oblasti" "$scratch/first/build" 077
 first=$scratch/first.deb
 mv "${debs[0]}" "$first"
 case ${sanitize^^} in
 ON | TRUE | YES | 1)
     rm -rf "$scratch/first"
-    package "$scratch/first/oblasti" "$scratch/first/build" ;;
+    package "$scratch/first/oblasti" "$scratch/first/build" 002 ;;
 *)
-    package "$scratch/the-second-packager/src" "$scratch/the-second-packager/src/build-here" ;;
+    package "$scratch/the-second-packager/src" "$scratch/the-second-packager/src/build-here" 002 ;;
 esac
 second=${debs[0]}
 
@@ -66,3 +69,10 @@ stamps=$(members "$first" | awk '{print $4, $5}' | sort -u)
 [[ $stamps == "$commit_time" ]] ||
     { echo "FAIL: the package's files are stamped $stamps, not with the commit's $commit_time"; exit 1; }
 echo "ok: every file is stamped with the commit's time, $commit_time"
+
+# The modes are those of a Debian package, not those the packagers' umasks would give.
+modes=$(members "$first" | awk '{ name = substr($6, 3)
+    wanted = name ~ /\/$/ ? "drwxr-xr-x" : name == "usr/bin/oblasti" ? "-rwxr-xr-x" : "-rw-r--r--"
+    if ($1 != wanted) print $1, name }')
+[[ -z $modes ]] || { echo "FAIL: members with other modes:"; echo "$modes"; exit 1; }
+echo "ok: every folder and the program rwxr-xr-x, every other file rw-r--r--"

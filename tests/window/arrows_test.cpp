@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The arrow keys on the map go where the drawn map shows: each of the 108 presses (27
 // regions, four arrows) as a pupil looking at assets/map.jpg would name it, written down
-// from the picture, with both regions where a pupil could say either; and from every
-// region the arrows reach every other.
+// from the picture, with every region a pupil could say; the opposite arrow comes back
+// after every move but those the drawn map keeps from it; and from every region the arrows
+// reach every other.
 #include "mapform.h"
 #include "userview.h"
 #include "windowtesting.h"
@@ -27,36 +28,89 @@ struct Press {
 // clang-format off
 constexpr Press Presses[] = {
     {"Благоевград",    "Благоевград|Кюстендил", "Кюстендил", "Пазарджик|Смолян", "Благоевград"},
-    {"Бургас",         "Ямбол", "Варна", "Бургас", "Бургас"},
+    {"Бургас",         "Ямбол|Сливен", "Варна", "Бургас", "Бургас"},
     {"Варна",          "Шумен", "Добрич", "Варна", "Бургас"},
     {"Велико Търново", "Габрово|Ловеч", "Русе", "Търговище", "Стара Загора"},
     {"Видин",          "Видин", "Видин", "Видин|Монтана", "Монтана"},
     {"Враца",          "Монтана", "Враца|Монтана|Плевен", "Ловеч|Плевен", "София"},
     {"Габрово",        "Ловеч", "Велико Търново", "Велико Търново", "Стара Загора"},
-    {"Добрич",         "Силистра|Шумен", "Добрич|Силистра", "Добрич", "Варна"},
-    {"Кърджали",       "Смолян", "Хасково|Пловдив", "Хасково", "Кърджали"},
-    {"Кюстендил",      "Кюстендил", "Перник", "София|Перник", "Благоевград"},
-    {"Ловеч",          "Враца|София", "Плевен", "Габрово", "Пловдив|Стара Загора"},
+    {"Добрич",         "Шумен|Силистра", "Добрич|Силистра", "Добрич", "Варна"},
+    {"Кърджали",       "Смолян", "Хасково", "Хасково", "Кърджали"},
+    {"Кюстендил",      "Кюстендил", "Перник", "София|Перник", "Благоевград|Кюстендил"},
+    {"Ловеч",          "Враца", "Плевен", "Габрово|Велико Търново", "Пловдив"},
     {"Монтана",        "Видин", "Видин|Монтана", "Враца", "София"},
-    {"Пазарджик",      "София|Благоевград", "София|Пловдив", "Пловдив", "Смолян"},
-    {"Перник",         "Перник|Кюстендил", "София", "София", "Кюстендил"},
+    {"Пазарджик",      "София|Благоевград", "София", "Пловдив", "Смолян"},
+    {"Перник",         "Кюстендил|Перник", "София", "София", "Кюстендил"},
     {"Плевен",         "Враца", "Плевен", "Велико Търново", "Ловеч"},
-    {"Пловдив",        "Пазарджик", "Ловеч", "Стара Загора|Хасково", "Смолян|Кърджали"},
-    {"Разград",        "Русе", "Силистра", "Шумен", "Търговище"},
-    {"Русе",           "Русе|Велико Търново", "Русе", "Разград|Силистра", "Велико Търново|Търговище"},
+    {"Пловдив",        "Пазарджик", "Ловеч", "Стара Загора|Хасково", "Смолян"},
+    {"Разград",        "Русе", "Силистра|Русе", "Шумен", "Търговище"},
+    {"Русе",           "Русе", "Русе", "Разград|Силистра", "Велико Търново"},
     {"Силистра",       "Русе|Разград", "Силистра", "Силистра|Добрич", "Добрич|Шумен"},
     {"Сливен",         "Стара Загора", "Търговище", "Бургас", "Ямбол"},
     {"Смолян",         "Благоевград", "Пловдив|Пазарджик", "Кърджали", "Смолян"},
-    {"София",          "Перник", "Монтана|Враца", "Ловеч|Пазарджик|Пловдив", "Благоевград|Кюстендил"},
-    {"Стара Загора",   "Пловдив", "Габрово|Велико Търново", "Сливен|Хасково", "Хасково"},
+    {"София",          "Перник", "Монтана|Враца", "Пловдив|Ловеч|Пазарджик", "Благоевград|Кюстендил"},
+    {"Стара Загора",   "Пловдив", "Габрово|Велико Търново", "Сливен|Ямбол", "Хасково"},
     {"Търговище",      "Велико Търново", "Разград", "Шумен", "Сливен"},
-    {"Хасково",        "Пловдив", "Стара Загора", "Ямбол", "Кърджали"},
-    {"Шумен",          "Търговище", "Силистра|Разград", "Варна", "Бургас|Варна"},
+    {"Хасково",        "Пловдив", "Стара Загора", "Ямбол|Хасково", "Кърджали"},
+    {"Шумен",          "Търговище", "Силистра|Разград", "Варна", "Бургас"},
     {"Ямбол",          "Сливен", "Сливен", "Бургас", "Ямбол|Хасково"},
 };
 // clang-format on
 
 constexpr Qt::Key ArrowKeys[] = {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down};
+constexpr const char *ArrowNames[] = {"left", "up", "right", "down"};
+enum Arrow { Left, Up, Right, Down };
+
+struct OneWay {
+    const char *from;
+    Arrow arrow;
+    const char *why; // where the opposite arrow goes instead, as the map shows it
+};
+// The moves the opposite arrow does not undo: from the region they lead to, it goes to
+// another region, one that lies straighter that way (as the press table above names it) or
+// whose own arrow comes back. Most are the second of two regions on one side of a third,
+// whose arrow that way leads back to one of them only.
+// clang-format off
+constexpr OneWay OneWays[] = {
+    {"Благоевград",    Right, "Пазарджик ← goes to София, straight left of its town"},
+    {"Велико Търново", Down,  "Стара Загора ↑ goes to Габрово, straight above its town"},
+    {"Враца",          Down,  "София ↑ goes to Монтана, straight above its town"},
+    {"Габрово",        Up,    "Велико Търново ↓ goes to Стара Загора, straight below its town"},
+    {"Кърджали",       Right, "Хасково ← goes to Пловдив, straight left of its town; "
+                              "Кърджали ↑ is undone by Хасково ↓"},
+    {"Кюстендил",      Right, "София ← goes to Перник, straight left of its town"},
+    {"Пазарджик",      Up,    "София ↓ goes to Благоевград, straight below its town; "
+                              "Пазарджик ← is undone by София →"},
+    {"Пазарджик",      Down,  "Смолян ↑ goes to Пловдив, straight above its town"},
+    {"Перник",         Left,  "Кюстендил → goes to София, straight right of its town; "
+                              "Перник ↓ is undone by Кюстендил ↑"},
+    {"Перник",         Up,    "София ↓ goes to Благоевград, straight below its town; "
+                              "Перник → is undone by София ←"},
+    {"Плевен",         Left,  "Враца → goes to Ловеч, straight right of its town"},
+    {"Плевен",         Right, "Велико Търново ← goes to Габрово, straight left of its town"},
+    {"Разград",        Up,    "Силистра ↓ goes to Шумен, whose arrow up comes back"},
+    {"Разград",        Right, "Шумен ← goes to Търговище, straight left of its town"},
+    {"Силистра",       Left,  "Русе → goes to Разград, straight right of its town"},
+    {"Сливен",         Right, "Бургас ← goes to Ямбол, straight left of its town"},
+    {"Смолян",         Left,  "Благоевград → goes to Пазарджик, straight right of its town"},
+    {"София",          Down,  "Благоевград ↑ goes to Кюстендил, straight above its town"},
+    {"Хасково",        Left,  "Пловдив → goes to Стара Загора, straight right of its town"},
+    {"Хасково",        Right, "Ямбол ← goes to Сливен, straight left of its town"},
+    {"Шумен",          Down,  "Бургас ↑ goes to Варна, straight above its town"},
+    {"Ямбол",          Left,  "Сливен → goes to Бургас, straight right of its town; "
+                              "Ямбол ↑ is undone by Сливен ↓"},
+    {"Ямбол",          Down,  "Хасково ↑ goes to Стара Загора, straight above its town"},
+};
+// clang-format on
+
+// Why the opposite arrow of the move need not undo it, or nothing where it must.
+const char *whyOneWay(const QString &from, Arrow arrow)
+{
+    for (const OneWay &oneWay : OneWays)
+        if (QString::fromUtf8(oneWay.from) == from && oneWay.arrow == arrow)
+            return oneWay.why;
+    return nullptr;
+}
 
 } // namespace
 
@@ -68,6 +122,8 @@ private slots:
     void init();
     void arrowGoesWhereTheDrawnMapShows_data();
     void arrowGoesWhereTheDrawnMapShows();
+    void oppositeArrowComesBack_data();
+    void oppositeArrowComesBack();
     void arrowsReachEveryRegionFromEveryOther();
 
 private:
@@ -114,11 +170,10 @@ void ArrowsTest::arrowGoesWhereTheDrawnMapShows_data()
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("key");
     QTest::addColumn<QStringList>("named");
-    const char *const arrowNames[] = {"left", "up", "right", "down"};
     for (const Press &press : Presses) {
         const char *const ways[] = {press.left, press.up, press.right, press.down};
         for (std::size_t a = 0; a < std::size(ways); ++a)
-            QTest::addRow("%s, %s", press.from, arrowNames[a])
+            QTest::addRow("%s, %s", press.from, ArrowNames[a])
                 << regionNamed(QString::fromUtf8(press.from)) << int(ArrowKeys[a])
                 << QString::fromUtf8(ways[a]).split(u'|');
     }
@@ -137,6 +192,39 @@ void ArrowsTest::arrowGoesWhereTheDrawnMapShows()
     QVERIFY2(
         named.contains(nameOf(to)),
         qPrintable(u"went to "_s + nameOf(to) + u", the map shows "_s + named.join(u" or "_s)));
+}
+
+// Every press that moves, then the opposite one: back where it started, or, for the moves in
+// OneWays, somewhere else.
+void ArrowsTest::oppositeArrowComesBack_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("arrow");
+    for (int r = 0; r < userview::RegionCount; ++r)
+        for (int a = 0; a < int(std::size(ArrowKeys)); ++a)
+            QTest::addRow("%s, %s", qPrintable(nameOf(r)), ArrowNames[a]) << r << a;
+}
+
+void ArrowsTest::oppositeArrowComesBack()
+{
+    QFETCH(int, from);
+    QFETCH(int, arrow);
+    choose(from);
+    QTest::keyClick(picture(), ArrowKeys[arrow]);
+    const int to = regionNamedByTag();
+    const char *why = whyOneWay(nameOf(from), Arrow(arrow));
+    if (to == from) {
+        QVERIFY2(!why, "stays, though OneWays has it as a move");
+        return;
+    }
+    QTest::keyClick(picture(), ArrowKeys[(arrow + 2) % 4]);
+    const int back = regionNamedByTag();
+    if (why)
+        QVERIFY2(back != from,
+                 qPrintable(u"came back, though OneWays says: "_s + QString::fromUtf8(why)));
+    else
+        QVERIFY2(back == from,
+                 qPrintable(u"went to "_s + nameOf(to) + u", back to "_s + nameOf(back)));
 }
 
 void ArrowsTest::arrowsReachEveryRegionFromEveryOther()

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPoint>
 #include <QScreen>
@@ -57,6 +58,25 @@ inline int regionNamed(const QString &name)
 inline QString sentenceOf(int region)
 {
     return fromUtf8(userview::Regions[static_cast<std::size_t>(region)].sentence);
+}
+
+// The region the name tag names, as the keys chose it; -1 for none.
+inline int regionNamedByTag(const MapForm &form)
+{
+    const auto *tag = form.findChild<QLabel *>(QStringLiteral("Label3"));
+    return tag->isVisible() ? regionNamed(tag->text()) : -1;
+}
+
+// Makes region the current one with the map's keys, as a pupil would by its name: Home, then
+// its first letter until the name tag names it.
+inline void chooseByName(MapForm &form, int region)
+{
+    QWidget *map = form.findChild<QWidget *>(QStringLiteral("Picture1"));
+    QTest::keyClick(map, Qt::Key_Home);
+    const QString letter = nameOf(region).left(1);
+    for (int tries = 0; tries < userview::RegionCount && regionNamedByTag(form) != region; ++tries)
+        QTest::sendKeyEvent(QTest::Click, map, Qt::Key(letter.toUpper().at(0).unicode()), letter,
+                            Qt::NoModifier);
 }
 
 // What a click on the hotspot writes, and the tool-tip it shows.

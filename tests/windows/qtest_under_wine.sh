@@ -6,7 +6,8 @@
 # test's QT_* variables reach it through the registry, which Wine hands on, and what Qt
 # Test prints comes back through a file, as Wine shows no Windows program's debug output.
 # Usage: qtest_under_wine.sh DLL-FOLDER[:DLL-FOLDER...] PROGRAM.exe [ARGUMENT...]
-# WINE_LOGPIXELS sets Windows' DPI, 96 (100 %) unless given.
+# WINE_LOGPIXELS sets Windows' DPI, 96 (100 %) unless given; WINE_SYSTEM_DLL names a DLL that
+# goes into Windows' system folder, which Wine then loads in place of its own of that name.
 set -euo pipefail
 here=$(dirname "$0")
 source "$here/../desktop/lib.sh"
@@ -25,6 +26,10 @@ while IFS='=' read -r -d '' name value; do
     environment+=("\"$name\"=\"${value//\"/\\\"}\"")
 done < <(env -0)
 new_wine_prefix "${WINE_LOGPIXELS:-96}" "${environment[@]}"
+if [[ -n ${WINE_SYSTEM_DLL:-} ]]; then
+    cp "$WINE_SYSTEM_DLL" "$WINEPREFIX/drive_c/windows/system32/"
+    WINEDLLOVERRIDES+=";$(basename "$WINE_SYSTEM_DLL" .dll)=n"
+fi
 
 path=()
 IFS=: read -r -a folders <<<"$dll_folders"

@@ -2,10 +2,11 @@
 # SPDX-FileCopyrightText: 2026 Oblasti developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program from its zip, as a pupil starts it on Windows, unpacked into a folder of any
-# name: under Wine on an X server with a window manager (openbox), at the DPI given. The
-# icon and version information it carries, its window, title and size (the client area grows with the DPI), a tool-tip over a hotspot
+# name: under Wine on an X server with a window manager (openbox), at the DPI given. Its
+# window, title and size (the client area grows with the DPI), a tool-tip over a hotspot
 # and none over the margin, a click that writes the region's sentence, closing through the
-# window manager, and nothing written by the program.
+# window manager, and nothing written by the program. What the files say of themselves
+# needs no Wine: files_test.sh reads it.
 # Usage: smoke_test.sh oblasti-VERSION-windows.zip LOGPIXELS
 set -euo pipefail
 
@@ -29,18 +30,6 @@ mkdir "$stick" "$work/elsewhere"
 unzip -q "$zip" -d "$stick"
 program=$(find "$stick" -name oblasti.exe)
 [[ $(dirname "$(dirname "$program")") == "$stick" ]] || fail "the zip does not hold one folder with oblasti.exe"
-
-# Explorer shows the program's icon and its name and version from the program itself.
-grep -q 'type=group_icon' <(wrestool -l "$program") || fail "oblasti.exe has no icon"
-version_value() {
-    wrestool -x --raw --type=16 "$program" | iconv -f UTF-16LE -t UTF-8 | tr -s '\0' '\n' |
-        grep -a -A1 "$1\$" | tail -n1
-}
-version=$(basename "$zip" -windows.zip)
-version=${version#oblasti-}
-[[ $(version_value ProductVersion) == "$version" && $(version_value ProductName) == "Области на България" ]] ||
-    fail "oblasti.exe says it is '$(version_value ProductName)' $(version_value ProductVersion)"
-echo "ok: icon, name and version $version in oblasti.exe"
 
 unset WINEPATH
 touch "$work/before"

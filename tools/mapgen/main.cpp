@@ -6,14 +6,17 @@
 //
 // Projects the provinces, fits a smooth warp of them to the hotspot table, draws the
 // map at 1× and 2× and the icon at three sizes, and prints how well the map agrees with
-// the hotspots and how true it stays to the country. It writes nothing unless the map
-// passes every check, and then puts all its files in place together. --tighten makes a
+// the hotspots, how true it stays to the country and how often its arrows come back. It
+// writes nothing unless the map and the arrows set by hand pass every check, and then puts
+// all its files in place together. --tighten makes a
 // limit stricter for one run (to see how much room the map has, or to watch it refuse).
 #include "agreement.h"
+#include "arrowfigures.h"
 #include "atlas.h"
 #include "bentfit.h"
 #include "centrehotspots.h"
 #include "geodata.h"
+#include "handarrows.h"
 #include "honesty.h"
 #include "icon.h"
 #include "jpegfile.h"
@@ -163,6 +166,18 @@ void printLabelsOverHotspots(const Scene &scene)
     std::printf(" %d of %zu\n", over, scene.labels.size());
 }
 
+// How far the arrows let a pupil go there and back.
+void printArrowFigures(const ArrowFigures &f, std::size_t touchingPairs)
+{
+    std::printf("arrows: %d of %d moves undone by the opposite arrow (%.1f %%); touching pairs "
+                "joined one way only: %zu of %zu",
+                f.undone, f.moves, 100.0 * f.undone / f.moves, f.oneWay.size(), touchingPairs);
+    for (std::size_t i = 0; i < f.oneWay.size(); ++i)
+        std::printf("%s %s-%s", i ? "," : ":", regionName(f.oneWay[i].first),
+                    regionName(f.oneWay[i].second));
+    std::printf("\n");
+}
+
 const char *const Usage =
     "usage: mapgen [--tighten LIMIT=VALUE]... GEODATA-FOLDER OUTPUT-FOLDER\n"
     "    LIMIT: min-scale, max-scale, max-anisotropy, max-share-error,\n"
@@ -238,8 +253,12 @@ int main(int argc, char *argv[])
         const QImage mapAsWritten = QImage::fromData(map);
         const std::vector<int> shown = ClassifyPixels(mapAsWritten);
         const Agreement drawn = MeasureAgreement(shown);
-        // Beside the map, what the program outlines a region chosen from the keyboard by.
-        for (OutputFile &file : RegionOutlineFiles(scene))
+        // Beside the map, what the program outlines a region chosen from the keyboard by and
+        // where its arrows lead, with the arrows set by hand.
+        KeyboardRegions keyboard = KeyboardRegionsOf(scene);
+        const QStringList handRefused = SetArrowsByHand(keyboard.arrows, ArrowsByHand,
+                                                        keyboard.dots, keyboard.touching);
+        for (OutputFile &file : RegionOutlineFiles(keyboard))
             files.push_back(std::move(file));
         printAgreement("map.jpg as drawn:", drawn);
         printRegions(drawn);
@@ -251,12 +270,15 @@ int main(int argc, char *argv[])
         const LimitUse use = UseOfLimits(honesty, drawnRuns - undistortedRuns, line->limits);
         printLimits(honesty, drawnRuns, undistortedRuns, line->limits, use);
 
+        printArrowFigures(MeasureArrows(keyboard.arrows, keyboard.touching),
+                          keyboard.touching.size());
+
         const QStringList failures = MapFailures(scene, use);
         if (failures.isEmpty())
             std::printf("every province centre's dot and label lies wholly inside its region, "
                         "every dot wholly over its region's hotspots\n");
         printLabelsOverHotspots(scene);
-        requirePassed(failures);
+        requirePassed(failures + handRefused);
         WriteAllOrNothing(line->output, files);
     } catch (const std::exception &error) {
         std::fprintf(stderr, "mapgen: %s\n", error.what());

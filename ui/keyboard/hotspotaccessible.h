@@ -11,6 +11,6 @@ class MapHotspot;
 void makeHotspotsPressable();
 
 // Tells a screen reader that the focus, which the map holds, now rests on hotspot: the
-// region the keyboard chose or a click took, which the reader names. With no hotspot the focus goes back
-// to the map itself.
+// region the keyboard chose or a click took, which the reader names. With no hotspot the
+// focus goes back to the map itself.
 void giveAccessibleFocus(MapHotspot *hotspot);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screenreadernotice.h"
 
+#include "systemannouncement.h"
+
 #include <QAccessibleWidget>
 
 namespace {
@@ -31,4 +33,5 @@ void ScreenReaderNotice::say(const QString &text)
     hide();
     setAccessibleName(text);
     show();
+    announceOnThisSystem(window(), text);
 }

@@ -9,166 +9,157 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <vector>
+#include <tuple>
 
 namespace mapgen {
 namespace {
 
-// The rays fan out this many degrees to either side of the heading, one every RayStep
-// degrees: as far as a pupil would still call a region "that way". A ray counts the more
-// the nearer it runs to the heading, down to nearly nothing at the fan's edges.
-constexpr int RayFan = 30, RayStep = 2;
-// A ray crosses this many pixels off the land, where the border bends in (a river's
-// loop, a notch), and goes on to the land beyond.
-constexpr double MaxGap = 10;
-// A region that less than this share of the fan's weight meets lies no way at all.
-constexpr double MinShare = 0.05;
-// How far along a ray each step goes, in pixels.
-constexpr double Step = 0.25;
+// A border pixel counts for an arrow where it lies within this many degrees of the heading
+// as seen from the town: as far as a pupil would still call it that way. It counts the
+// more the nearer it lies to the heading, down to nothing at the fan's edges.
+constexpr double Fan = 30;
+// A region is among an arrow's choices where it lies across at least this part of what the
+// region (or the land's end) across most of the border facing that way does: enough for
+// the second region on a side to come back (София → Пазарджик), not for one a pupil would
+// not call that way.
+constexpr double ShareOfMost = 0.25;
 
-// The first region other than `from` that the ray meets before it leaves the land for
-// good or the picture ends; NoRegion when none.
-int firstMet(const std::vector<int> &filled, int from, QPointF start, double degrees)
+constexpr int Count = regions::RegionCount;
+constexpr int LandsEnd = Count; // the last entry of a Shares
+constexpr int Unset = -1;
+
+// The share of the border facing one way that each region lies across, and the land's end.
+using Shares = std::array<double, Count + 1>;
+using SharesByArrow = std::array<std::array<Shares, Headings.size()>, Count>;
+using Touching = std::set<std::pair<int, int>>;
+
+// The arrows right and down: every pair holds one of them, with the opposite arrow.
+constexpr std::size_t Right = 2, Down = 3;
+static_assert(Headings[Right].word == "right" && Headings[Down].word == "down");
+
+// One pixel on, for each heading.
+constexpr std::array<QPoint, Headings.size()> Steps{{{-1, 0}, {0, -1}, {1, 0}, {0, 1}}};
+
+// How many degrees the way `way` turns off heading h, either side.
+double degreesOff(QPointF way, std::size_t h)
 {
-    const double angle = degrees * std::numbers::pi / 180;
-    const QPointF step(std::cos(angle), std::sin(angle));
-    double offLand = 0;
-    for (int k = 0;; ++k) {
-        const QPointF p = start + k * Step * step;
-        const int x = int(std::floor(p.x())), y = int(std::floor(p.y()));
-        if (x < 0 || y < 0 || x >= regions::ImageWidth || y >= regions::ImageHeight)
-            return NoRegion;
-        const int region = ShownAt(filled, x, y);
-        if (region == NoRegion) {
-            if ((offLand += Step) > MaxGap)
-                return NoRegion;
-        } else if (region != from) {
-            return region;
-        } else {
-            offLand = 0;
-        }
-    }
-}
-
-using Shares = std::array<double, regions::RegionCount>;
-
-// The share of the fan's weight that meets each region first.
-Shares sharesMet(const std::vector<int> &filled, int from, QPointF start, double degrees)
-{
-    Shares share{};
-    double fan = 0;
-    for (int off = -RayFan; off <= RayFan; off += RayStep) {
-        const double weight = 1 - std::abs(off) / double(RayFan + RayStep);
-        fan += weight;
-        if (const int met = firstMet(filled, from, start, degrees + off); met != NoRegion)
-            share[std::size_t(met)] += weight;
-    }
-    for (double &s : share)
-        s /= fan;
-    return share;
-}
-
-int mostMet(const Shares &share)
-{
-    return int(std::max_element(share.begin(), share.end()) - share.begin());
-}
-
-// What the rays of each arrow of each region meet, by region and heading.
-using MetByArrow = std::array<std::array<Shares, Headings.size()>, regions::RegionCount>;
-
-// The region the rays of arrow h from `from` meet most, unless another arrow meets it
-// more and leads to it and this one meets another region too: from a town near the
-// corner of its region, the neighbour above may reach into the rays to the side as well.
-int firstChoice(const MetByArrow &met, int from, std::size_t h)
-{
-    const auto &mine = met[std::size_t(from)];
-    const auto takenElsewhere = [&](int region) {
-        for (std::size_t other = 0; other < Headings.size(); ++other)
-            if (other != h && mostMet(mine[other]) == region
-                && mine[other][std::size_t(region)] > mine[h][std::size_t(region)])
-                return true;
-        return false;
-    };
-    std::vector<int> candidates;
-    for (int r = 0; r < regions::RegionCount; ++r)
-        if (mine[h][std::size_t(r)] >= MinShare)
-            candidates.push_back(r);
-    std::stable_sort(candidates.begin(), candidates.end(), [&](int a, int b) {
-        return mine[h][std::size_t(a)] > mine[h][std::size_t(b)];
-    });
-    const auto free = std::find_if_not(candidates.begin(), candidates.end(), takenElsewhere);
-    return free != candidates.end() ? *free : candidates.empty() ? from : candidates.front();
-}
-
-bool leadsTo(const ArrowTargets &targets, int from, int to)
-{
-    return std::ranges::find(targets[std::size_t(from)], to) != targets[std::size_t(from)].end();
-}
-
-// Whether the region that arrow h of `from` leads to is one press from `from` without
-// that arrow: by another arrow of `from`, or by one of its own.
-bool joinedWithout(const ArrowTargets &targets, int from, std::size_t h)
-{
-    const int to = targets[std::size_t(from)][h];
-    for (std::size_t other = 0; other < Headings.size(); ++other)
-        if (other != h && targets[std::size_t(from)][other] == to)
-            return true;
-    return leadsTo(targets, to, from);
-}
-
-// Whether the town at `to` lies within the rays' fan around the heading from `from`: as
-// far as a pupil would still call it that way.
-bool withinFan(QPointF from, QPointF to, double degrees)
-{
-    const QPointF way = to - from;
     const double towards = std::atan2(way.y(), way.x()) * 180 / std::numbers::pi;
-    return std::abs(std::remainder(towards - degrees, 360.0)) <= RayFan;
+    return std::abs(std::remainder(towards - Headings[h].degrees, 360.0));
 }
 
-// Joins touching regions that no press leads between: of the arrows of either whose rays
-// meet the other, whose town lies that way, and whose present target stays one press
-// away without it, the one whose rays meet the other most leads there instead. A joined
-// pair stays joined, so the order of the pairs only settles which of two pairs that
-// want the same arrow gets it.
-void joinTouching(ArrowTargets &targets, const MetByArrow &met,
-                  const std::array<QPointF, regions::RegionCount> &dots,
-                  const std::set<std::pair<int, int>> &touching)
+// For each region and heading, what lies across the stretch of its border facing that way.
+SharesByArrow lookEachWay(const std::vector<int> &filled, const std::array<QPointF, Count> &dots)
 {
-    for (const auto &[a, b] : touching) {
-        if (leadsTo(targets, a, b) || leadsTo(targets, b, a))
-            continue;
-        int bestFrom = NoRegion;
-        std::size_t bestHeading = 0;
-        double bestShare = 0;
-        for (const auto &[from, to] : {std::pair{a, b}, std::pair{b, a}})
-            for (std::size_t h = 0; h < Headings.size(); ++h)
-                if (const double share = met[std::size_t(from)][h][std::size_t(to)];
-                    share >= MinShare && share > bestShare
-                    && withinFan(dots[std::size_t(from)], dots[std::size_t(to)],
-                                 Headings[h].degrees)
-                    && joinedWithout(targets, from, h))
-                    bestFrom = from, bestHeading = h, bestShare = share;
-        if (bestFrom != NoRegion)
-            targets[std::size_t(bestFrom)][bestHeading] = bestFrom == a ? b : a;
-    }
+    const auto regionAt = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= regions::ImageWidth || y >= regions::ImageHeight
+                   ? NoRegion
+                   : ShownAt(filled, x, y);
+    };
+    SharesByArrow across{};
+    for (int y = 0; y < regions::ImageHeight; ++y)
+        for (int x = 0; x < regions::ImageWidth; ++x) {
+            const int region = ShownAt(filled, x, y);
+            if (region == NoRegion)
+                continue;
+            const QPointF way = QPointF(x + 0.5, y + 0.5) - dots[std::size_t(region)];
+            for (std::size_t h = 0; h < Headings.size(); ++h) {
+                const int beyond = regionAt(x + Steps[h].x(), y + Steps[h].y());
+                if (const double off = degreesOff(way, h); beyond != region && off < Fan)
+                    across[std::size_t(region)][h]
+                          [std::size_t(beyond == NoRegion ? LandsEnd : beyond)] += 1 - off / Fan;
+            }
+        }
+    for (auto &byHeading : across)
+        for (Shares &shares : byHeading) {
+            double all = 0;
+            for (const double s : shares)
+                all += s;
+            if (all == 0) // no border that way at all: the land ends there
+                shares[LandsEnd] = all = 1;
+            for (double &s : shares)
+                s /= all;
+        }
+    return across;
+}
+
+bool touch(const Touching &touching, int a, int b)
+{
+    return touching.contains({std::min(a, b), std::max(a, b)});
+}
+
+// Pairs arrows, the pairs whose regions see each other best first; the others stay Unset.
+ArrowTargets pairedArrows(const SharesByArrow &across, const Touching &touching)
+{
+    const auto share = [&](int from, std::size_t h, int to) {
+        return across[std::size_t(from)][h][std::size_t(to)];
+    };
+    const auto chooses = [&](int from, std::size_t h, int to) {
+        const Shares &shares = across[std::size_t(from)][h];
+        return touch(touching, from, to)
+               && share(from, h, to) >= ShareOfMost * *std::ranges::max_element(shares);
+    };
+    // Every arrow right or down with the opposite arrow of one of its choices, and how well
+    // the two regions see each other: the smaller of the two shares.
+    std::vector<std::tuple<double, int, std::size_t, int>> pairs;
+    for (int from = 0; from < Count; ++from)
+        for (const std::size_t h : {Right, Down})
+            for (int to = 0; to < Count; ++to)
+                if (chooses(from, h, to) && chooses(to, Opposite(h), from))
+                    pairs.emplace_back(std::min(share(from, h, to), share(to, Opposite(h), from)),
+                                       from, h, to);
+    std::ranges::stable_sort(pairs, std::greater{}, [](const auto &p) { return std::get<0>(p); });
+
+    ArrowTargets targets;
+    for (auto &row : targets)
+        row.fill(Unset);
+    Touching paired;
+    for (const auto &[seen, from, h, to] : pairs)
+        if (targets[std::size_t(from)][h] == Unset && targets[std::size_t(to)][Opposite(h)] == Unset
+            && paired.emplace(std::min(from, to), std::max(from, to)).second) {
+            targets[std::size_t(from)][h] = to;
+            targets[std::size_t(to)][Opposite(h)] = from;
+        }
+    return targets;
 }
 
 } // namespace
 
-ArrowTargets RegionArrows(const std::vector<int> &filled,
-                          const std::array<QPointF, regions::RegionCount> &dots,
-                          const std::set<std::pair<int, int>> &touching)
+bool LiesThatWay(QPointF from, QPointF to, std::size_t h)
 {
-    MetByArrow met;
-    for (int from = 0; from < regions::RegionCount; ++from)
+    const QPointF way = to - from;
+    return way.x() * Steps[h].x() + way.y() * Steps[h].y() > 0;
+}
+
+ArrowTargets RegionArrows(const std::vector<int> &filled, const std::array<QPointF, Count> &dots,
+                          const Touching &touching)
+{
+    const SharesByArrow across = lookEachWay(filled, dots);
+    ArrowTargets targets = pairedArrows(across, touching);
+    // The arrows left over.
+    for (int from = 0; from < Count; ++from)
         for (std::size_t h = 0; h < Headings.size(); ++h)
-            met[std::size_t(from)][h] = sharesMet(filled, from, dots[std::size_t(from)],
-                                                  Headings[h].degrees);
-    ArrowTargets targets;
-    for (int from = 0; from < regions::RegionCount; ++from)
-        for (std::size_t h = 0; h < Headings.size(); ++h)
-            targets[std::size_t(from)][h] = firstChoice(met, from, h);
-    joinTouching(targets, met, dots, touching);
+            if (int &target = targets[std::size_t(from)][h]; target == Unset) {
+                const Shares &shares = across[std::size_t(from)][h];
+                const int most = int(std::ranges::max_element(shares) - shares.begin());
+                target = most == LandsEnd || !touch(touching, from, most) ? from : most;
+            }
+
+    // The arrows that stay lead back, where a region's opposite arrow comes here; where
+    // several do, to the one whose town lies nearest the heading.
+    const ArrowTargets ruled = targets;
+    for (int from = 0; from < Count; ++from)
+        for (std::size_t h = 0; h < Headings.size(); ++h) {
+            const QPointF town = dots[std::size_t(from)];
+            int &target = targets[std::size_t(from)][h];
+            for (int back = 0; back < Count; ++back)
+                if (ruled[std::size_t(from)][h] == from && back != from
+                    && ruled[std::size_t(back)][Opposite(h)] == from && touch(touching, from, back)
+                    && LiesThatWay(town, dots[std::size_t(back)], h)
+                    && (target == from
+                        || degreesOff(dots[std::size_t(back)] - town, h)
+                               < degreesOff(dots[std::size_t(target)] - town, h)))
+                    target = back;
+        }
     return targets;
 }
 

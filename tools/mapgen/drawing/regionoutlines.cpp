@@ -42,41 +42,46 @@ QImage maskOf(const std::vector<int> &shown)
 
 } // namespace
 
-std::vector<OutputFile> RegionOutlineFiles(const Scene &scene)
+KeyboardRegions KeyboardRegionsOf(const Scene &scene)
 {
-    const std::vector<int> filled = FilledRegions(scene);
+    KeyboardRegions keyboard;
+    keyboard.filled = FilledRegions(scene);
     // A region may hold two centres (the capital and its surrounding province).
     std::array<std::optional<QPointF>, regions::RegionCount> dot;
     for (const Scene::Centre &centre : scene.centres)
         if (!dot[std::size_t(centre.region)])
             dot[std::size_t(centre.region)] = centre.dot;
-    std::array<QPointF, regions::RegionCount> dots;
     for (int r = 0; r < regions::RegionCount; ++r) {
         if (!dot[std::size_t(r)])
             throw std::runtime_error("no town dot stands in region " + std::to_string(r));
-        dots[std::size_t(r)] = *dot[std::size_t(r)];
+        keyboard.dots[std::size_t(r)] = *dot[std::size_t(r)];
     }
+    for (std::size_t i = 0; i < scene.labels.size(); ++i)
+        keyboard.names.emplace_back(scene.centres[i].region,
+                                    scene.labels[i]
+                                        .box.adjusted(-LabelHalo, -LabelHalo, LabelHalo, LabelHalo)
+                                        .toAlignedRect());
+    keyboard.touching = TouchingRegions(keyboard.filled);
+    keyboard.arrows = RegionArrows(keyboard.filled, keyboard.dots, keyboard.touching);
+    return keyboard;
+}
 
+std::vector<OutputFile> RegionOutlineFiles(const KeyboardRegions &keyboard)
+{
     QByteArray text;
     for (int r = 0; r < regions::RegionCount; ++r)
         text += "centre " + QByteArray::number(r) + ' '
-                + QByteArray::number(int(std::floor(dots[std::size_t(r)].x()))) + ' '
-                + QByteArray::number(int(std::floor(dots[std::size_t(r)].y()))) + '\n';
-    for (std::size_t i = 0; i < scene.labels.size(); ++i) {
-        const QRect box = scene.labels[i]
-                              .box.adjusted(-LabelHalo, -LabelHalo, LabelHalo, LabelHalo)
-                              .toAlignedRect();
-        text += "name " + QByteArray::number(scene.centres[i].region) + ' '
-                + QByteArray::number(box.left()) + ' ' + QByteArray::number(box.top()) + ' '
-                + QByteArray::number(box.width()) + ' ' + QByteArray::number(box.height()) + '\n';
-    }
-    const std::set<std::pair<int, int>> touching = TouchingRegions(filled);
-    for (const auto &[a, b] : touching)
+                + QByteArray::number(int(std::floor(keyboard.dots[std::size_t(r)].x()))) + ' '
+                + QByteArray::number(int(std::floor(keyboard.dots[std::size_t(r)].y()))) + '\n';
+    for (const auto &[region, box] : keyboard.names)
+        text += "name " + QByteArray::number(region) + ' ' + QByteArray::number(box.left()) + ' '
+                + QByteArray::number(box.top()) + ' ' + QByteArray::number(box.width()) + ' '
+                + QByteArray::number(box.height()) + '\n';
+    for (const auto &[a, b] : keyboard.touching)
         text += "touch " + QByteArray::number(a) + ' ' + QByteArray::number(b) + '\n';
-    const ArrowTargets arrows = RegionArrows(filled, dots, touching);
     for (int r = 0; r < regions::RegionCount; ++r)
         for (std::size_t h = 0; h < Headings.size(); ++h)
-            if (const int to = arrows[std::size_t(r)][h]; to != r)
+            if (const int to = keyboard.arrows[std::size_t(r)][h]; to != r)
                 text += "arrow " + QByteArray::number(r) + ' '
                         + QByteArray(Headings[h].word.data(), qsizetype(Headings[h].word.size()))
                         + ' ' + QByteArray::number(to) + '\n';
@@ -84,7 +89,7 @@ std::vector<OutputFile> RegionOutlineFiles(const Scene &scene)
     QByteArray mask;
     QBuffer buffer(&mask);
     buffer.open(QIODevice::WriteOnly);
-    maskOf(filled).save(&buffer, "PNG");
+    maskOf(keyboard.filled).save(&buffer, "PNG");
     return {{"regionmask.png", mask}, {"regionmap.txt", text}};
 }
 

@@ -7,11 +7,27 @@
 #pragma once
 
 #include "outputfiles.h"
+#include "regionarrows.h"
 #include "scene.h"
 
+#include <array>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace mapgen {
+
+struct KeyboardRegions {
+    std::vector<int> filled; // as FilledRegions gives them
+    std::array<QPointF, regions::RegionCount> dots;
+    std::vector<std::pair<int, QRect>> names; // each printed name's region and box, with halo
+    std::set<std::pair<int, int>> touching;   // as TouchingRegions gives them
+    ArrowTargets arrows;                      // as RegionArrows gives them
+};
+
+// Each region's dot is its first province centre's. Throws std::runtime_error when a
+// region has none.
+KeyboardRegions KeyboardRegionsOf(const Scene &scene);
 
 // The two files, for the output folder:
 //  - regionmask.png: 500 × 329, 8-bit grey, each pixel's value the number of the region
@@ -20,11 +36,8 @@ namespace mapgen {
 //    pixels; then a line "name N LEFT TOP WIDTH HEIGHT" for each town name printed on the
 //    map, with its halo, in N's region, its box widened to whole image pixels (so that the
 //    program keeps its name tag off the names); then a line "touch A B" (A < B) for each
-//    pair of regions whose pixels meet
-//    along a side; then a line "arrow N HEADING M" for each arrow (left, up, right, down)
+//    pair of regions whose pixels meet along a side; then a line "arrow N HEADING M" for each arrow (left, up, right, down)
 //    that leads from region N to region M (no line where it stays).
-// Each region's dot is its first province centre's. Throws std::runtime_error when a
-// region has none.
-std::vector<OutputFile> RegionOutlineFiles(const Scene &scene);
+std::vector<OutputFile> RegionOutlineFiles(const KeyboardRegions &keyboard);
 
 } // namespace mapgen

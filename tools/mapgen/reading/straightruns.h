@@ -10,8 +10,9 @@
 
 namespace mapgen {
 
-// In `shown` (one region per pixel, as ClassifyPixels gives it), the share of the internal borders' length (between two regions, not the country's
-// outline) that runs straight for StraightRun pixels or more.
+// The share of the borders between regions in `shown` (one region per pixel, as
+// ClassifyPixels gives it; the country's outline aside) that runs straight for StraightRun
+// pixels or more.
 double StraightRunShare(const std::vector<int> &shown);
 
 } // namespace mapgen
