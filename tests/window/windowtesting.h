@@ -136,11 +136,17 @@ inline QImage windowShown(QWidget &window)
 
 // The window as the screen shows it now, in device pixels: once what is still to be painted
 // has been painted, as the event loop would, what the window last painted into the buffer
-// the screen shows, and not a picture drawn afresh as windowShown() draws it.
+// the screen shows, and not a picture drawn afresh as windowShown() draws it. On an X server,
+// the window's pixels as the server holds them, what the window has put on the screen.
 inline QImage windowOnScreen(QWidget &window)
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     QCoreApplication::processEvents();
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        return window.screen()
+            ->grabWindow(window.winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
     QBackingStore *store = window.backingStore();
     // The buffer is read between a begin and an end of painting, where the toolkit
     // promises it is there; painting nothing changes none of it.
