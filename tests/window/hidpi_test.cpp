@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The map window on a denser screen: CTest runs this at QT_SCALE_FACTOR 1.25, 1.5 and 2
 // (mapform_test checks the layout there), and after the window was moved from a screen at
-// 100 % to one at 150 % or 200 %, and from 200 % to 150 %. The map is drawn pixel for pixel from a picture
-// made for the density, smoothly scaled and none of it cut off; both sunken borders are
-// solid; and the clicks that reach the hotspots through the window still land by the
-// logical points of their rectangles.
+// 100 % to one at 150 % or 200 %, and from 200 % to 150 %. The map is drawn pixel for pixel
+// from a picture made for the density, smoothly scaled and none of it cut off; both sunken
+// borders are solid; and the clicks that reach the hotspots through the window still land
+// by the logical points of their rectangles.
 #include "mapform.h"
 #include "maphotspot.h"
 #include "windowtesting.h"

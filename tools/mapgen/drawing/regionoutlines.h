@@ -36,8 +36,9 @@ KeyboardRegions KeyboardRegionsOf(const Scene &scene);
 //    pixels; then a line "name N LEFT TOP WIDTH HEIGHT" for each town name printed on the
 //    map, with its halo, in N's region, its box widened to whole image pixels (so that the
 //    program keeps its name tag off the names); then a line "touch A B" (A < B) for each
-//    pair of regions whose pixels meet along a side; then a line "arrow N HEADING M" for each arrow (left, up, right, down)
-//    that leads from region N to region M (no line where it stays).
+//    pair of regions whose pixels meet along a side; then a line "arrow N HEADING M" for
+//    each arrow (left, up, right, down) that leads from region N to region M (no line
+//    where it stays).
 std::vector<OutputFile> RegionOutlineFiles(const KeyboardRegions &keyboard);
 
 } // namespace mapgen
