@@ -26,6 +26,7 @@ test_packages=(
     wayland-utils       # wayland-info: the smoke test waits until a compositor answers and has an output
     qt6-wayland         # the toolkit's Wayland platform, for the program as a Wayland client
     xclip               # the smoke test reads the information box back through the X selection
+    x11-xserver-utils   # xrandr: the screen change test shows one X server as two monitors
     dbus-x11            # its bus autolaunch, which the program must not set off when it has no session bus
     strace valgrind clang libclang-rt-14-dev   # the quiet run, memory checks and fuzzing
     desktop-file-utils appstream lintian   # checks of the install and the Debian package

@@ -7,7 +7,8 @@
 #                       runs COMMAND every tenth of a second until it succeeds; returns 1
 #                       once SECONDS have passed without
 #   start_xvfb          starts an X server of its own on a free display, exports DISPLAY
-#                       once it takes connections, and fails with its log if it does not
+#                       once it takes connections, and fails with its log if it does not;
+#                       its screen is xvfb_screen's size and depth, 1280x1024x24 unless set
 #   window_manager_ready
 #                       waits until the X window manager on DISPLAY has announced itself
 #                       and takes windows in hand; returns 1 if it has not within 60 s
@@ -62,7 +63,7 @@ trap stop_started EXIT
 start_xvfb() {
     [[ -n $started_work ]] || started_work=$(mktemp -d)
     : >"$started_work/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+    Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1280x1024x24}" -nolisten tcp -noreset \
         3>"$started_work/display" 2>"$started_work/xvfb.log" &
     local xvfb=$!
     started_pids+=("$xvfb")

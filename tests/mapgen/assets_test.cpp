@@ -423,6 +423,50 @@ TEST_F(CommittedMap, PointingAtACentresDotNamesItsRegion)
 }
 
 // The double-size picture draws the same map: halved, it shows the same regions.
+// Every letter of the town names printed on the map lies in one of the names' boxes that
+// regionmap.txt gives, the boxes as the program keeps its name tag off them: the pixels
+// as dark as the letters are (darker than any border line or the shadow) in the
+// double-size picture, but for the town dots, and each box holds letters.
+TEST_F(CommittedMap, NameBoxesHoldThePrintedNames)
+{
+    std::vector<QPoint> dots;
+    std::vector<QRect> boxes;
+    for (const QByteArray &line : readAsset("regionmap.txt").split('\n')) {
+        const QList<QByteArray> w = line.split(' ');
+        if (w[0] == "centre" && w.size() == 4)
+            dots.emplace_back(w[2].toInt(), w[3].toInt());
+        else if (w[0] == "name" && w.size() == 6)
+            boxes.emplace_back(w[2].toInt(), w[3].toInt(), w[4].toInt(), w[5].toInt());
+    }
+    ASSERT_EQ(dots.size(), std::size_t(regions::RegionCount));
+    ASSERT_EQ(boxes.size(), std::size_t(regions::RegionCount));
+    const QImage large(asset("map@2x.jpg"));
+    const auto letterDark = [&](int x, int y) {
+        const QRgb p = large.pixel(x, y);
+        return std::max({qRed(p), qGreen(p), qBlue(p)}) < 40;
+    };
+    std::vector<int> letters(boxes.size());
+    for (int y = 0; y < large.height(); ++y)
+        for (int x = 0; x < large.width(); ++x) {
+            if (!letterDark(x, y))
+                continue;
+            const QPointF at((x + 0.5) / 2, (y + 0.5) / 2);
+            const auto onDot = [&](QPoint dot) { return QLineF(at, dot).length() < 4; };
+            if (std::any_of(dots.begin(), dots.end(), onDot))
+                continue;
+            bool inABox = false;
+            for (std::size_t b = 0; b < boxes.size(); ++b)
+                if (QRectF(boxes[b]).contains(at))
+                    inABox = true, ++letters[b];
+            EXPECT_TRUE(inABox) << "a letter outside every box at " << at.x() << ", " << at.y();
+        }
+    for (std::size_t b = 0; b < boxes.size(); ++b) {
+        EXPECT_TRUE(QRect(0, 0, regions::ImageWidth, regions::ImageHeight).contains(boxes[b]));
+        // Of its double-size pixels, a name's letters darken about a tenth as dark as this.
+        EXPECT_GT(letters[b], boxes[b].width() * boxes[b].height() / 8) << "box " << b;
+    }
+}
+
 TEST_F(CommittedMap, DoubleSizePictureShowsTheSameMap)
 {
     const QImage large(asset("map@2x.jpg"));

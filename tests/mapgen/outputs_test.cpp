@@ -56,6 +56,7 @@ struct RegionMapText {
     std::map<int, QPoint> centres;
     std::set<std::pair<int, int>> touching;
     std::map<std::pair<int, QByteArray>, int> arrows; // by region and heading
+    std::multimap<int, QRect> names;                  // by region
 };
 
 RegionMapText parse(const QByteArray &text)
@@ -69,6 +70,9 @@ RegionMapText parse(const QByteArray &text)
             read.touching.emplace(w[1].toInt(), w[2].toInt());
         else if (w[0] == "arrow" && w.size() == 4)
             read.arrows[{w[1].toInt(), w[2]}] = w[3].toInt();
+        else if (w[0] == "name" && w.size() == 6)
+            read.names.emplace(w[1].toInt(),
+                               QRect(w[2].toInt(), w[3].toInt(), w[4].toInt(), w[5].toInt()));
         else
             EXPECT_TRUE(line.isEmpty()) << line.toStdString();
     }
@@ -113,6 +117,20 @@ TEST(RegionOutlines, MaskDotsTouchesAndArrowsFollowTheFills)
     }
     EXPECT_EQ(read.touching, sideBySide);
     EXPECT_EQ(read.arrows, arrows);
+}
+
+// Each printed name's box, with its halo, widened to whole pixels, under its town's region.
+TEST(RegionOutlines, NameBoxesHoldTheNamesAndTheirHalo)
+{
+    Scene scene = gridScene();
+    scene.labels.assign(scene.centres.size(), PlacedLabel{});
+    scene.labels[3] = {QStringLiteral("3"), QRectF(150.3, 45.5, 20.2, 8.4), true};
+    scene.labels[5] = {QStringLiteral("5"), QRectF(235.0, 70.0, 10.0, 9.0), true};
+    const RegionMapText read = parse(
+        bytesOf(RegionOutlineFiles(KeyboardRegionsOf(scene)), "regionmap.txt"));
+    EXPECT_EQ(read.names.count(3), 1u);
+    EXPECT_EQ(read.names.find(3)->second, QRect(QPoint(149, 44), QPoint(171, 54)));
+    EXPECT_EQ(read.names.find(5)->second, QRect(QPoint(234, 69), QPoint(245, 79)));
 }
 
 // The keyboard's data does not depend on how the fills are coloured: with every region

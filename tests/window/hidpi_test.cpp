@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Oblasti developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The map window on a denser screen: CTest runs this at QT_SCALE_FACTOR 1.25, 1.5 and 2
-// (mapform_test checks the layout there). The map is drawn pixel for pixel from a picture
-// made for the density, smoothly scaled and none of it cut off; both sunken borders are
-// solid; and the clicks that reach the hotspots through the window still land by the
-// logical points of their rectangles.
+// (mapform_test checks the layout there), and after the window was moved from a screen at
+// 100 % to one at 150 % or 200 %, and from 200 % to 150 %. The map is drawn pixel for pixel
+// from a picture made for the density, smoothly scaled and none of it cut off; both sunken
+// borders are solid; and the clicks that reach the hotspots through the window still land
+// by the logical points of their rectangles.
 #include "mapform.h"
 #include "maphotspot.h"
 #include "windowtesting.h"
@@ -66,7 +67,8 @@ void HighDensityTest::initTestCase()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     // The density under test comes from CTest; make sure the window really runs at it.
-    QCOMPARE(scale(), qEnvironmentVariable("QT_SCALE_FACTOR", u"1"_s).toDouble());
+    const qreal expected = moveToTheTestScreens(form);
+    QCOMPARE(scale(), expected);
 }
 
 void HighDensityTest::mapPictureHasTheScreensPixelRatio()
@@ -354,6 +356,7 @@ void HighDensityTest::everyDevicePixelOfTheMapBelongsToTheHotspotDrawnOnIt()
     MapForm quiet(QStringList(userview::HotspotCount, u"none"_s));
     quiet.show();
     QVERIFY(QTest::qWaitForWindowExposed(&quiet));
+    moveToTheTestScreens(quiet);
     QList<QWidget *> hotspots;
     int clicked = -1;
     for (int i = 0; i < userview::HotspotCount; ++i) {

@@ -5,13 +5,15 @@
 // that the map has the focus; that none of it shows before a key is pressed there, and
 // that a click takes over. (What a screen reader hears: accessibility_test.cpp, and on the
 // desktop, under X, desktop.atspi and desktop.orca.)
-// CTest runs it at 100 %, 150 % and 200 %, and under a dark palette.
+// CTest runs it at 100 %, 150 % and 200 %, under a dark palette, and after the window was
+// moved from a screen at 100 % to one at 150 % or 200 %, and from 200 % back to 100 %.
 #include "mapform.h"
 #include "provinces.h"
 #include "userview.h"
 #include "windowtesting.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -19,6 +21,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -59,6 +62,77 @@ QRgb commonest(const QImage &image, QRect rect)
         ->first;
 }
 
+// What the map generator wrote beside the map: the region each pixel of the map image shows
+// (regionmask.png), each region's town dot and the boxes of the town names printed on the
+// map (regionmap.txt).
+struct DrawnMap {
+    QImage mask;
+    std::array<QPoint, userview::RegionCount> dots;
+    std::vector<std::pair<int, QRect>> names; // the region and the box
+    // Counts of the pixels of each region above and to the left of each pixel, for the
+    // pixels of a region in any rectangle.
+    std::vector<std::vector<int>> sums;
+
+    int pixelsOf(int region, QRect r) const
+    {
+        const std::vector<int> &s = sums[std::size_t(region)];
+        const auto at = [&](int x, int y) { return s[std::size_t(y) * (mask.width() + 1) + x]; };
+        return at(r.right() + 1, r.bottom() + 1) - at(r.left(), r.bottom() + 1)
+               - at(r.right() + 1, r.top()) + at(r.left(), r.top());
+    }
+};
+
+const DrawnMap &drawnMap()
+{
+    static const DrawnMap map = [] {
+        DrawnMap m;
+        m.mask = QImage(ASSETS_DIR "/regionmask.png"_L1).convertToFormat(QImage::Format_Grayscale8);
+        QFile file(ASSETS_DIR "/regionmap.txt"_L1);
+        if (file.open(QIODevice::ReadOnly))
+            for (const QByteArray &line : file.readAll().split('\n')) {
+                const QList<QByteArray> w = line.split(' ');
+                if (w[0] == "centre" && w.size() == 4)
+                    m.dots.at(std::size_t(w[1].toInt())) = QPoint(w[2].toInt(), w[3].toInt());
+                else if (w[0] == "name" && w.size() == 6)
+                    m.names.emplace_back(w[1].toInt(), QRect(w[2].toInt(), w[3].toInt(),
+                                                             w[4].toInt(), w[5].toInt()));
+            }
+        const int width = m.mask.width() + 1;
+        for (int r = 0; r < userview::RegionCount; ++r) {
+            std::vector<int> s(std::size_t(width) * (m.mask.height() + 1));
+            for (int y = 0; y < m.mask.height(); ++y)
+                for (int x = 0, row = 0; x < m.mask.width(); ++x) {
+                    row += m.mask.constScanLine(y)[x] == r;
+                    s[std::size_t(y + 1) * width + x + 1] = s[std::size_t(y) * width + x + 1] + row;
+                }
+            m.sums.push_back(std::move(s));
+        }
+        return m;
+    }();
+    return map;
+}
+
+// A town dot with its rim, and as many pixels more around it.
+QRect aroundDot(QPoint dot, int reach)
+{
+    return QRect(dot - QPoint(reach, reach), QSize(2 * reach + 1, 2 * reach + 1));
+}
+
+// The towns other than region's whose dot (with its rim) or printed name lies under a place
+// of the map image, or nothing.
+QString townsUnder(QRect place, int region)
+{
+    const DrawnMap &map = drawnMap();
+    QStringList under;
+    for (int r = 0; r < userview::RegionCount; ++r)
+        if (r != region && place.intersects(aroundDot(map.dots[std::size_t(r)], 2)))
+            under << u"the dot of "_s + nameOf(r);
+    for (const auto &[r, box] : map.names)
+        if (r != region && place.intersects(box))
+            under << u"the name of "_s + nameOf(r);
+    return under.join(u", "_s);
+}
+
 } // namespace
 
 class KeyboardTest : public QObject {
@@ -77,8 +151,9 @@ private slots:
     void enterAndSpaceWriteTheRegionSentence();
     void keysWithCtrlAltOrMetaDoNothing_data();
     void keysWithCtrlAltOrMetaDoNothing();
-    void nameStaysBesideTheRegionClearOfItsOutline_data();
-    void nameStaysBesideTheRegionClearOfItsOutline();
+    void nameStandsOnItsRegionClearOfOtherTowns_data();
+    void nameStandsOnItsRegionClearOfOtherTowns();
+    void nameTagLooksLikeAToolTipAndLetsThePointerThrough();
     void mouseLeavesEveryPixelAsItWas();
     void clickTakesOverFromTheKeys_data();
     void clickTakesOverFromTheKeys();
@@ -139,7 +214,8 @@ void KeyboardTest::initTestCase()
     // Without a window manager (under a bare X server) the window activates itself.
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(scale(), qEnvironmentVariable("QT_SCALE_FACTOR", u"1"_s).toDouble());
+    const qreal expected = moveToTheTestScreens(form);
+    QCOMPARE(scale(), expected);
     untouched = shownMap();
 }
 
@@ -199,11 +275,7 @@ QRgb KeyboardTest::fillOf(const QImage &map, int region) const
 
 QImage KeyboardTest::mapOnScreen()
 {
-    // What is still to be painted is painted as the event loop would, and no more.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-    QCoreApplication::processEvents();
-    const QImage window = form.screen()->grabWindow(form.winId()).toImage();
-    return window.convertToFormat(QImage::Format_RGB32).copy(deviceRect(picture()->geometry()));
+    return windowOnScreen(form).copy(deviceRect(picture()->geometry()));
 }
 
 void KeyboardTest::firstArrowTakesTheRegionInTheBoxElseTheMiddle_data()
@@ -366,20 +438,20 @@ void KeyboardTest::keysWithCtrlAltOrMetaDoNothing()
     QCOMPARE(shownMap(), before);
 }
 
-void KeyboardTest::nameStaysBesideTheRegionClearOfItsOutline_data()
+void KeyboardTest::nameStandsOnItsRegionClearOfOtherTowns_data()
 {
-    QTest::addColumn<int>("region");
-    for (int r = 0; r < userview::RegionCount; ++r)
-        QTest::addRow("%s", qPrintable(nameOf(r))) << r;
+    addRegionRows();
 }
 
 // The name is the one the toolkit shows on hover, in the window itself (not a tool-tip that
-// times out), touching the region's hotspots, and covering none of the region's outline. It
-// stays while the pointer moves and the keys are let go.
-void KeyboardTest::nameStaysBesideTheRegionClearOfItsOutline()
+// times out), inside the map image and near the region's hotspots. It keeps clear of the
+// region's own town dot and its rim, by two pixels, and stands on no other region's town
+// dot or printed name, as the map generator wrote them beside the map; and it stands
+// mostly on the region itself wherever a place so clear of the towns lets it. It stays
+// while the pointer moves and the keys are let go.
+void KeyboardTest::nameStandsOnItsRegionClearOfOtherTowns()
 {
     QFETCH(int, region);
-    const QImage noRegion = shownMap();
     choose(region);
     QVERIFY(!nameTag()->isWindow());
     int firstHotspot = -1;
@@ -393,26 +465,63 @@ void KeyboardTest::nameStaysBesideTheRegionClearOfItsOutline()
         }
     QCOMPARE(nameTag()->text(), hotspotName(firstHotspot));
     const QRect tag = nameTag()->geometry().translated(-MapOrigin);
+    const QRect image(0, 0, userview::MapWidth, userview::MapHeight);
+    QVERIFY2(image.contains(tag),
+             qPrintable(u"the tag at %1, %2 off the map"_s.arg(tag.x()).arg(tag.y())));
     QVERIFY2(reach.adjusted(-8, -8, 8, 8).intersects(tag), qPrintable(nameOf(region)));
 
-    // The outline alone, as it shows under the tag.
-    nameTag()->hide();
-    const QImage outlined = shownMap();
-    nameTag()->show();
-    // The device pixels wholly under the tag.
-    const QRect under =
-        QRect(QPoint(int(std::ceil(tag.left() * scale())), int(std::ceil(tag.top() * scale()))),
-              QPoint(int((tag.right() + 1) * scale()) - 1, int((tag.bottom() + 1) * scale()) - 1))
-            .translated(imageOrigin());
-    int covered = 0;
-    for (int y = under.top(); y <= under.bottom(); ++y)
-        for (int x = under.left(); x <= under.right(); ++x)
-            covered += outlined.pixel(x, y) != noRegion.pixel(x, y);
-    QCOMPARE(covered, 0);
+    const DrawnMap &drawn = drawnMap();
+    QVERIFY2(!tag.intersects(aroundDot(drawn.dots[std::size_t(region)], 4)), "on its own dot");
+    QCOMPARE(townsUnder(tag, region), QString());
+    const auto mostlyOnRegion = [&](QRect place) {
+        return 2 * drawn.pixelsOf(region, place) > place.width() * place.height();
+    };
+    bool fits = false;
+    for (int y = 0; y + tag.height() <= image.height() && !fits; ++y)
+        for (int x = 0; x + tag.width() <= image.width() && !fits; ++x) {
+            const QRect place(QPoint(x, y), tag.size());
+            fits = mostlyOnRegion(place)
+                   && !place.intersects(aroundDot(drawn.dots[std::size_t(region)], 4))
+                   && townsUnder(place, region).isEmpty();
+        }
+    if (fits)
+        QVERIFY2(mostlyOnRegion(tag), "mostly off the region, where it fits on it");
+    else
+        qInfo("the tag cannot stand mostly on %s clear of the towns", qPrintable(nameOf(region)));
 
     QTest::mouseMove(form.windowHandle(), MapOrigin + reach.center());
     QTest::keyClick(picture(), Qt::Key_Shift);
     QCOMPARE(regionNamedByTag(), region);
+}
+
+// The tag is drawn in a tool-tip's colours as the theme gives them, which name the region on
+// hover: its own background, not the map's pixels nor the window's lilac, and its letters
+// in 4.5 : 1 contrast with it. The pointer passes through it: the hotspot under it shows its
+// tool-tip and takes the click.
+void KeyboardTest::nameTagLooksLikeAToolTipAndLetsThePointerThrough()
+{
+    choose(regionNamed(u"Стара Загора"_s));
+    const QRgb base = QApplication::palette().color(QPalette::ToolTipBase).rgb();
+    const QRgb text = QApplication::palette().color(QPalette::ToolTipText).rgb();
+    QVERIFY(contrast(base, text) >= 4.5);
+    // Inside the tag's frame.
+    const QRect inside = deviceRect(nameTag()->geometry().adjusted(2, 2, -2, -2));
+    QTRY_COMPARE(QColor(commonest(windowOnScreen(form), inside)), QColor(base));
+    const QImage shown = windowOnScreen(form);
+    int letters = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            letters += near(shown.pixel(x, y), text, 48);
+    QVERIFY2(letters > inside.width() * inside.height() / 20, qPrintable(QString::number(letters)));
+
+    const QPoint middle = nameTag()->geometry().center();
+    const std::optional<int> owner = userview::ownerAt(middle.x() - MapOrigin.x(),
+                                                       middle.y() - MapOrigin.y());
+    QVERIFY(owner);
+    QCOMPARE(form.childAt(middle), form.findChild<QWidget *>(u"Label2(%1)"_s.arg(*owner)));
+    QTest::mouseMove(form.windowHandle(), middle);
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, middle);
+    QCOMPARE(box()->toPlainText(), hotspotSentence(*owner));
 }
 
 // Hover and clicks with the mouse, which bring the focus to the map, change no pixel.
@@ -433,7 +542,7 @@ void KeyboardTest::mouseLeavesEveryPixelAsItWas()
 }
 
 // The mark lies on the map and goes with the focus; the first key pressed after a click
-// shows it too.
+// shows it too, and the next click takes it away again.
 void KeyboardTest::focusMarkComesAndGoesWithTheFocus()
 {
     const QImage marked = shownMap();
@@ -448,13 +557,19 @@ void KeyboardTest::focusMarkComesAndGoesWithTheFocus()
     QCOMPARE(shownMap(), untouched);
     QTest::keyClick(picture(), Qt::Key_Shift);
     QCOMPARE(shownMap(), marked);
+    // A click on the map, which keeps the focus there, takes the ring off the screen too,
+    // on a region as off the regions.
+    for (const QPoint at : {MapOrigin + QPoint(64, 30), MapOrigin + QPoint(2, 2)}) {
+        QTest::keyClick(picture(), Qt::Key_Shift);
+        QTRY_COMPARE(mapOnScreen(), marked);
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, at);
+        QTRY_COMPARE(mapOnScreen(), untouched);
+    }
 }
 
 void KeyboardTest::outlineRunsAlongTheRegionsBorderInContrast_data()
 {
-    QTest::addColumn<int>("region");
-    for (int r = 0; r < userview::RegionCount; ++r)
-        QTest::addRow("%s", qPrintable(nameOf(r))) << r;
+    addRegionRows();
 }
 
 // What the outline adds to the map lies next to the region's border (within a few pixels
@@ -726,33 +841,41 @@ void KeyboardTest::outlineDarkensTheRegionsEdgePixelsAndNoOthers()
 }
 
 // What the window paints for a key, without being asked to paint anew: each pixel the
-// outline changes is changed on the screen too.
+// outline changes, where the name tag does not cover it, is changed on the screen too.
 void KeyboardTest::keyRepaintsTheMapOnTheScreen()
 {
-    if (scale() != 1)
-        QSKIP("the offscreen screen's copy of a scaled window is not in its device pixels");
     const QImage before = shownMap(), screenBefore = mapOnScreen();
     press(Qt::Key_End);
-    const QImage screenAfter = mapOnScreen();
+    // The outline that the tag leaves in sight.
+    const QRect underTag = deviceRect(nameTag()->geometry().translated(-picture()->pos()));
     nameTag()->hide();
     const QImage after = shownMap();
+    nameTag()->show();
     int outlined = 0;
-    for (int y = 0; y < after.height(); ++y)
-        for (int x = 0; x < after.width(); ++x)
-            if (after.pixel(x, y) != before.pixel(x, y)) {
-                ++outlined;
-                QVERIFY2(screenAfter.pixel(x, y) != screenBefore.pixel(x, y),
-                         qPrintable(u"at %1, %2"_s.arg(x).arg(y)));
-            }
+    // The first pixel the outline changes that the screen still shows as it was, or nothing;
+    // what the key has the window paint may come a frame later.
+    const auto unchangedOnScreen = [&]() -> QString {
+        const QImage screenAfter = mapOnScreen();
+        outlined = 0;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                if (after.pixel(x, y) != before.pixel(x, y) && !underTag.contains(x, y)) {
+                    ++outlined;
+                    if (screenAfter.pixel(x, y) == screenBefore.pixel(x, y))
+                        return u"at %1, %2"_s.arg(x).arg(y);
+                }
+        return {};
+    };
+    QTRY_COMPARE(unchangedOnScreen(), QString());
     QVERIFY(outlined > 0);
 }
 
-// After each key the screen comes to show what the window draws afresh: no outline or name
-// of the region chosen before stays behind, wherever the next one lies.
+// After every kind of key the screen comes to show what the window draws afresh: no outline
+// or name of the region chosen before stays behind, wherever the next one lies, at
+// fractional scales too, where an edge of the old outline may share a device pixel with
+// the map beside it. Every region is come to by its letter and left by each arrow.
 void KeyboardTest::screenKeepsNoTraceOfTheRegionBefore()
 {
-    if (scale() != 1)
-        QSKIP("the offscreen screen's copy of a scaled window is not in its device pixels");
     // Where the screen differs from a fresh drawing, or nothing.
     const auto staleOnScreen = [this]() -> QString {
         const QImage screen = mapOnScreen(), afresh = shownMap();
@@ -764,11 +887,35 @@ void KeyboardTest::screenKeepsNoTraceOfTheRegionBefore()
                     return u"%1, %2"_s.arg(x).arg(y);
         return {};
     };
-    for (const Qt::Key key : {Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Up, Qt::Key_Right,
-                              Qt::Key_Down, Qt::Key_Escape}) {
+    // What a key has the window paint may come a frame later: a pixel left stale stays so.
+    const auto after = [&](const QString &what) {
+        const QString stale = staleOnScreen();
+        return stale.isEmpty() ? stale : what + u": "_s + stale;
+    };
+    for (const Qt::Key key : {Qt::Key_Home, Qt::Key_End, Qt::Key_Escape, Qt::Key_Down}) {
         press(key);
-        QTRY_COMPARE(staleOnScreen(), QString());
+        QTRY_COMPARE(after(u"key %1"_s.arg(key)), QString());
     }
+    for (int r = 0; r < userview::RegionCount; ++r) {
+        for (int tries = 0; tries < userview::RegionCount && regionNamedByTag() != r; ++tries) {
+            type(nameOf(r).left(1));
+            QTRY_COMPARE(after(u"a letter towards "_s + nameOf(r)), QString());
+        }
+        for (const Qt::Key arrow : Arrows) {
+            choose(r);
+            press(arrow);
+            QTRY_COMPARE(after(nameOf(r) + u", arrow %1"_s.arg(arrow)), QString());
+        }
+    }
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape}) {
+        press(key);
+        QTRY_COMPARE(after(u"key %1"_s.arg(key)), QString());
+    }
+    press(Qt::Key_End);
+    QTest::keyClick(picture(), Qt::Key_Tab);
+    QTRY_COMPARE(after(u"Tab to the box"_s), QString());
+    QTest::keyClick(box(), Qt::Key_Backtab);
+    QTRY_COMPARE(after(u"Shift+Tab back"_s), QString());
 }
 
 QTEST_MAIN(KeyboardTest)

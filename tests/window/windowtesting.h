@@ -8,11 +8,15 @@
 #include "mapform.h"
 #include "userview.h"
 
+#include <QBackingStore>
 #include <QColor>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPoint>
+#include <QScreen>
 #include <QSize>
 #include <QString>
 #include <QTest>
@@ -99,6 +103,14 @@ inline void addHotspotRows()
         QTest::addRow("Label2(%d)", i) << i;
 }
 
+// A data table with one row per region, named after it, in an int column "region".
+inline void addRegionRows()
+{
+    QTest::addColumn<int>("region");
+    for (int r = 0; r < userview::RegionCount; ++r)
+        QTest::addRow("%s", qPrintable(nameOf(r))) << r;
+}
+
 // A data table of points of the window, in a QPoint column "at", with the hotspot that owns
 // each in an int column "hotspot", or -1 where none does: the places where hotspots overlap
 // and the edges of the map, and the places around it.
@@ -120,6 +132,57 @@ inline void addWindowPointRows()
 inline QImage windowShown(QWidget &window)
 {
     return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The window as the screen shows it now, in device pixels: once what is still to be painted
+// has been painted, as the event loop would, what the window last painted into the buffer
+// the screen shows, and not a picture drawn afresh as windowShown() draws it. On an X server,
+// the window's pixels as the server holds them, what the window has put on the screen.
+inline QImage windowOnScreen(QWidget &window)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    QCoreApplication::processEvents();
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        return window.screen()
+            ->grabWindow(window.winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    QBackingStore *store = window.backingStore();
+    // The buffer is read between a begin and an end of painting, where the toolkit
+    // promises it is there; painting nothing changes none of it.
+    store->beginPaint(QRegion());
+    const QPaintDevice *buffer = store->paintDevice();
+    const QImage shown = buffer->devType() == QInternal::Image
+                             ? static_cast<const QImage *>(buffer)->convertToFormat(
+                                 QImage::Format_RGB32)
+                             : QImage();
+    store->endPaint();
+    return shown;
+}
+
+// Moves the window onto a screen, as the user drags it there, and waits until the window
+// knows it is there and is shown anew.
+inline void moveToScreen(QWidget &window, QScreen *screen)
+{
+    window.move(screen->geometry().topLeft() + QPoint(100, 100));
+    QTRY_COMPARE(window.screen(), screen);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+}
+
+// Where CTest runs a test on a desk of screens (tests/window/CMakeLists.txt), TEST_SCREENS
+// names, with commas between, the screens the shown window is moved to in turn, so that
+// the test runs on the last of them after the moves. Returns the density the window is to
+// have then: that screen's, or else the one CTest scales the only screen to.
+inline qreal moveToTheTestScreens(QWidget &window)
+{
+    qreal scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+    for (const QString &name : qEnvironmentVariable("TEST_SCREENS").split(u',', Qt::SkipEmptyParts))
+        for (QScreen *screen : QGuiApplication::screens())
+            if (screen->name() == name) {
+                moveToScreen(window, screen);
+                scale = screen->devicePixelRatio();
+            }
+    return scale;
 }
 
 // A data table of the two controls with a sunken border, by name, in a QString column

@@ -54,6 +54,9 @@ RegionMap::RegionMap() : mask_(builtInFile(u"regionmask.grey"_s))
         const QList<QByteArray> words = line.split(' ');
         if (words.size() == 4 && words[0] == "centre" && inRange(words[1].toInt()))
             centres_[std::size_t(words[1].toInt())] = QPoint(words[2].toInt(), words[3].toInt());
+        else if (words.size() == 6 && words[0] == "name" && inRange(words[1].toInt()))
+            printedNames_.push_back({words[1].toInt(), QRect(words[2].toInt(), words[3].toInt(),
+                                                             words[4].toInt(), words[5].toInt())});
         else if (const auto arrow = std::find(arrowWords.begin(), arrowWords.end(), words.value(2));
                  words.size() == 4 && words[0] == "arrow" && inRange(words[1].toInt())
                  && arrow != arrowWords.end() && inRange(words[3].toInt())) {

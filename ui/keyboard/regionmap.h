@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Oblasti developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The regions as the map picture draws them, which the map generator wrote beside the
-// picture: the region each image pixel shows, each region's town dot and where each arrow
-// key leads. Only the keyboard needs them, so they are read on its first use.
+// picture: the region each image pixel shows, each region's town dot, where the town names
+// are printed and where each arrow key leads. Only the keyboard and the name tag need them,
+// so they are read on their first use.
 #pragma once
 
 #include <QByteArray>
@@ -10,6 +11,7 @@
 #include <QRect>
 
 #include <array>
+#include <vector>
 
 #include "catalogue.h"
 #include "hotspots.h"
@@ -27,6 +29,12 @@ public:
     QPoint centre(int region) const { return centres_[std::size_t(region)]; }
     // The smallest rectangle of image pixels that holds every pixel of a region.
     QRect bounds(int region) const { return bounds_[std::size_t(region)]; }
+    // A town name printed on the map, with its halo: its region and the image pixels it is on.
+    struct PrintedName {
+        int region;
+        QRect box;
+    };
+    const std::vector<PrintedName> &printedNames() const { return printedNames_; }
     // The arrow keys.
     enum Arrow { Left, Up, Right, Down, ArrowCount };
     // The region the arrow leads to from `from` on the drawn map; `from` itself where
@@ -49,5 +57,6 @@ private:
     QByteArray mask_;
     std::array<QPoint, regions::RegionCount> centres_{};
     std::array<QRect, regions::RegionCount> bounds_{};
+    std::vector<PrintedName> printedNames_;
     std::array<std::array<int, ArrowCount>, regions::RegionCount> arrows_;
 };

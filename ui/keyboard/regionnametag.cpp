@@ -4,40 +4,41 @@
 
 #include "hotspots.h"
 #include "mappicture.h"
+#include "regionmap.h"
 
+#include <functional>
 #include <limits>
 #include <vector>
 
 namespace {
 
-// How far from the town the tag may stand, and how far from its dot it keeps at least.
-constexpr int Reach = 80;
+// How far beyond the region the tag may stand, in image pixels.
+constexpr int Reach = 40;
+// The tag keeps this far from its own town's middle, clear of the dot and its white rim
+// (1.9 pixels round the middle) by two pixels more; and this far from another region's,
+// the dot and its rim.
 constexpr int DotClearance = 4;
-// The tag's places are tried this many pixels apart.
-constexpr int Step = 2;
+constexpr int OtherDotRadius = 2;
+// What the tag's place costs: each pixel of the region's outline it covers, each pixel it
+// covers of the map outside the region, and each pixel it stands off the town.
+constexpr long OutlineCost = 10, OffRegionCost = 1, DistanceCost = 2;
+// A place mostly off the region costs more than any mostly on it, and one on a town dot or
+// name another region has more than any other.
+constexpr long OffTheRegionCost = 10'000'000, OnAnotherTownCost = 1'000'000'000;
 
-// Counts the marked pixels of an image that lies at its offset() on the map, within any
-// rectangle of an area of the map, in four look-ups.
+// Counts the pixels of an area of the map that have a mark, within any rectangle of the area,
+// in four look-ups.
 class MarkedPixelCount {
 public:
-    MarkedPixelCount(const QImage &image, QRect area)
+    MarkedPixelCount(QRect area, const std::function<bool(QPoint)> &marked)
         : origin_(area.topLeft()), width_(area.width() + 1),
           sums_(std::size_t(width_) * (area.height() + 1))
     {
-        const QRect marks = QRect(image.offset(), image.size()) & area;
-        for (int y = 0; y < area.height(); ++y) {
-            const int mapY = area.top() + y;
-            const auto *row = mapY >= marks.top() && mapY <= marks.bottom()
-                                  ? reinterpret_cast<const QRgb *>(
-                                      image.constScanLine(mapY - image.offset().y()))
-                                  : nullptr;
+        for (int y = 0; y < area.height(); ++y)
             for (int x = 0, inRow = 0; x < area.width(); ++x) {
-                const int mapX = area.left() + x;
-                inRow += row && mapX >= marks.left() && mapX <= marks.right()
-                         && qAlpha(row[mapX - image.offset().x()]) != 0;
+                inRow += marked(origin_ + QPoint(x, y));
                 at(x + 1, y + 1) = at(x + 1, y) + inRow;
             }
-        }
     }
 
     int in(QRect r) const
@@ -64,22 +65,58 @@ int distance(QPoint p, QRect r)
     return dx + dy;
 }
 
-QRect bestPlace(QSize size, QPoint town, const QImage &outline)
+// The squares round a dot the tag keeps off.
+QRect around(QPoint dot, int reach)
 {
-    // Every place the tag may take lies in this area.
-    const QRect area = QRect(town - QPoint(Reach, Reach), size + QSize(2 * Reach, 2 * Reach))
+    return QRect(dot - QPoint(reach, reach), QSize(2 * reach + 1, 2 * reach + 1));
+}
+
+QRect bestPlace(QSize size, int region, const QImage &outline)
+{
+    const RegionMap &map = RegionMap::builtIn();
+    const QPoint town = map.centre(region);
+    // Every place the tag may take lies in this area, which lies on the map.
+    const QRect area = map.bounds(region)
+                           .united(QRect(town, QSize(1, 1)))
+                           .adjusted(-size.width() - Reach, -size.height() - Reach,
+                                     size.width() + Reach, size.height() + Reach)
                        & QRect(0, 0, regions::ImageWidth, regions::ImageHeight);
-    const MarkedPixelCount marked(outline, area);
-    const QRect dot(town - QPoint(DotClearance, DotClearance),
-                    QSize(2 * DotClearance + 1, 2 * DotClearance + 1));
+    std::vector<QRect> keptClear{around(town, DotClearance)};
+    for (int r = 0; r < regions::RegionCount; ++r)
+        if (r != region)
+            keptClear.push_back(around(map.centre(r), OtherDotRadius));
+    for (const RegionMap::PrintedName &name : map.printedNames())
+        if (name.region != region)
+            keptClear.push_back(name.box);
+    const QRect marks(outline.offset(), outline.size());
+    const MarkedPixelCount own(area, [&](QPoint p) { return map.regionAt(p) == region; });
+    const MarkedPixelCount outlined(area, [&](QPoint p) {
+        return marks.contains(p) && qAlpha(outline.pixel(p - outline.offset())) != 0;
+    });
+    std::vector<bool> kept(std::size_t(area.width()) * area.height());
+    for (const QRect &r : keptClear) {
+        const QRect inArea = (r & area).translated(-area.topLeft());
+        for (int y = inArea.top(); y <= inArea.bottom(); ++y)
+            for (int x = inArea.left(); x <= inArea.right(); ++x)
+                kept[std::size_t(y) * area.width() + x] = true;
+    }
+    const MarkedPixelCount clear(area, [&](QPoint p) {
+        p -= area.topLeft();
+        return kept[std::size_t(p.y()) * area.width() + p.x()];
+    });
+
+    const int pixels = size.width() * size.height();
     QRect best(town, size);
     long bestCost = std::numeric_limits<long>::max();
-    for (int y = area.top(); y + size.height() <= area.bottom() + 1; y += Step)
-        for (int x = area.left(); x + size.width() <= area.right() + 1; x += Step) {
+    for (int y = area.top(); y + size.height() <= area.bottom() + 1; ++y)
+        for (int x = area.left(); x + size.width() <= area.right() + 1; ++x) {
             const QRect place(QPoint(x, y), size);
-            // Covering the outline weighs most, then covering the town, then distance.
-            const long cost = 100000L * marked.in(place) + 10000L * place.intersects(dot)
-                              + distance(town, place);
+            const int onRegion = own.in(place);
+            const long cost = OnAnotherTownCost * (clear.in(place) > 0)
+                              + OffTheRegionCost * (2 * onRegion <= pixels)
+                              + OutlineCost * outlined.in(place)
+                              + OffRegionCost * (pixels - onRegion)
+                              + DistanceCost * distance(town, place);
             if (cost < bestCost)
                 best = place, bestCost = cost;
         }
@@ -100,10 +137,10 @@ RegionNameTag::RegionNameTag(MapPicture *map) : QLabel(map->parentWidget()), map
     hide();
 }
 
-void RegionNameTag::showBeside(const QString &name, QPoint town, const QImage &outline)
+void RegionNameTag::showBeside(const QString &name, int region, const QImage &outline)
 {
     setText(name);
-    const QRect place = bestPlace(sizeHint(), town, outline);
+    const QRect place = bestPlace(sizeHint(), region, outline);
     setGeometry(place.translated(map_->mapTo(parentWidget(), map_->imageOrigin())));
     raise();
     show();

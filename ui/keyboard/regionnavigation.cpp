@@ -123,6 +123,12 @@ void RegionNavigation::followClick(int region)
     giveAccessibleFocus(region < 0 ? nullptr : hotspotOf_[std::size_t(region)]);
 }
 
+void RegionNavigation::nameTappedRegion(int region)
+{
+    const RegionMap &map = RegionMap::builtIn();
+    nameTag_->showBeside(nameOf(region), region, regionOutline(map, region));
+}
+
 void RegionNavigation::choose(int region)
 {
     if (region == current_ && marksShown_ == (region >= 0))
@@ -140,7 +146,7 @@ void RegionNavigation::choose(int region)
     const RegionMap &map = RegionMap::builtIn();
     const QImage outline = regionOutline(map, region);
     picture_->showOutline(outline);
-    nameTag_->showBeside(nameOf(region), map.centre(region), outline);
+    nameTag_->showBeside(nameOf(region), region, outline);
     giveAccessibleFocus(hotspotOf_[std::size_t(region)]);
 }
 

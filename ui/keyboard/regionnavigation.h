@@ -12,7 +12,8 @@
 // With Ctrl, Alt or the Meta key held none of them does anything. A key that leaves the
 // region as it was has a screen reader say where the pupil still is.
 // A click on the map takes over: the region clicked (or none, off the regions) becomes the
-// current one, for the next key too, and nothing of the keyboard's marks shows until then.
+// current one, for the next key too, and nothing of the keyboard's marks shows until then;
+// after a tap the region's name tag shows.
 #pragma once
 
 #include "catalogue.h"
@@ -42,6 +43,9 @@ public:
 
     // A click on the map: region, or -1 for none, is the current one from now on.
     void followClick(int region);
+    // The click on region (not -1) was a tap on a touch screen, which brings no tool-tip: the
+    // name tag names the region, until a key, a click or the focus leaving takes it away.
+    void nameTappedRegion(int region);
 
 signals:
     // Enter or Space on the current region.

@@ -4,6 +4,17 @@
 
 #include <QMouseEvent>
 
+namespace {
+
+// The toolkit turns a tap that no control takes as a touch into the primary button's press
+// and release of the touch screen itself.
+bool byFinger(const QMouseEvent *event)
+{
+    return event->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
+}
+
+} // namespace
+
 MapHotspot::MapHotspot(const QString &toolTip, QWidget *parent) : QWidget(parent)
 {
     // No background, text or border of its own: only the map under it is seen.
@@ -40,14 +51,22 @@ void MapHotspot::mouseReleaseEvent(QMouseEvent *event)
     }
     pressedButtons_ &= ~button;
     event->accept();
-    if (ownsPoint(event->position()))
+    if (ownsPoint(event->position())) {
         emit clicked();
+        if (byFinger(event))
+            emit tapped();
+    }
 }
 
 // The second press of a double click is no click of its own: the first one has counted.
-// (QWidget would treat it as another press.)
+// (QWidget would treat it as another press.) A tap is a click however soon it follows the
+// last, which the toolkit takes for a double click when it falls near the last one.
 void MapHotspot::mouseDoubleClickEvent(QMouseEvent *event)
 {
+    if (byFinger(event)) {
+        mousePressEvent(event);
+        return;
+    }
     pressedButtons_ &= ~event->button();
     event->accept();
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Oblasti developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One invisible rectangle laid over the map: it shows its region's name as a tool-tip
-// and reports a click made on the part of the map it owns.
+// and reports a click made on the part of the map it owns, and whether a finger made it.
 #pragma once
 
 #include <QWidget>
@@ -15,6 +15,8 @@ public:
 signals:
     // The primary or the secondary button was pressed and released on this hotspot.
     void clicked();
+    // That click was a tap on a touch screen; it comes right after clicked().
+    void tapped();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mappicture.h"
 
+#include "builtinpictures.h"
 #include "sunkenborder.h"
 
 #include <QFocusEvent>
@@ -22,6 +23,25 @@ MapPicture::MapPicture(QWidget *parent) : QLabel(parent)
 {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    showMapForDensity();
+}
+
+void MapPicture::showMapForDensity()
+{
+    if (pixmap().devicePixelRatio() != devicePixelRatioF() || pixmap().isNull())
+        setPixmap(mapPicture(devicePixelRatioF()));
+}
+
+// The toolkit tells every control when its window comes to another screen, before it
+// paints the window anew there; on one of another density the map takes that screen's
+// picture, so that it is drawn pixel for pixel there too, not the last screen's scaled. A
+// window placed on another screen than the one it was made for may come there before the
+// toolkit tells it of any screen: by the time it shows, it knows where it is.
+bool MapPicture::event(QEvent *event)
+{
+    if (event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::Show)
+        showMapForDensity();
+    return QLabel::event(event);
 }
 
 void MapPicture::showOutline(QImage outline)

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Oblasti developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Picture1: the map image in its sunken border. While the keyboard has brought the focus
-// here it shows a focus mark, and it draws the outline of the region chosen from the
-// keyboard over the map.
+// Picture1: the map image in its sunken border, drawn from the picture made for the density
+// of the screen the window is on, whichever screen that comes to be. While the keyboard has
+// brought the focus here it shows a focus mark, and it draws the outline of the region
+// chosen from the keyboard over the map.
 #pragma once
 
 #include <QImage>
@@ -26,11 +27,15 @@ public:
     void showFocusMark(bool shown);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // Shows the map picture made for the density the map is drawn at now, unless it shows.
+    void showMapForDensity();
+
     // Where an outline lies in the picture.
     QRect outlineRect(const QImage &outline) const
     {

@@ -14,13 +14,13 @@
 #include "regionnavigation.h"
 #include "screencentring.h"
 #include "screenreadernotice.h"
+#include "screensize.h"
 #include "wholenumber.h"
 #include "windowfont.h"
 #include "windowlook.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
-#include <QScreen>
 
 #include <vector>
 
@@ -119,17 +119,14 @@ MapForm::MapForm(const QStringList &hotspotRegions, QWidget *parent)
     info->setPlainText(TaskText.toString());
     info->setAccessibleName(u"Данни за областта"_s);
 
-    // Made for the density of the screen the window opens on.
-    const QPixmap map = mapPicture(screen()->devicePixelRatio());
     Picture1 = new MapPicture(this);
     Picture1->setObjectName(u"Picture1"_s);
     // A screen reader names the map after the title above it.
     Picture1->setAccessibleName(Label1->text());
     Picture1->setAccessibleDescription(MapKeys.toString());
-    Picture1->setPixmap(map);
     const int border = Picture1->frameWidth();
-    Picture1->setGeometry(
-        QRect(QPoint(8, 24), map.deviceIndependentSize().toSize() + QSize(2 * border, 2 * border)));
+    Picture1->setGeometry(QRect(QPoint(8, 24), Picture1->pixmap().deviceIndependentSize().toSize()
+                                                   + QSize(2 * border, 2 * border)));
     // Second in the tab order, after the box; Label1 and the hotspots take no focus.
     Picture1->setFocusPolicy(Qt::StrongFocus);
 
@@ -157,6 +154,7 @@ MapForm::MapForm(const QStringList &hotspotRegions, QWidget *parent)
     pickControlsByDevicePixel(this);
     centreOnScreen(this);
     keepInNormalState(this);
+    keepSizeOnEveryScreen(this);
 }
 
 QStringList MapForm::builtInHotspotRegions()
@@ -220,7 +218,12 @@ void MapForm::navigateByKeyboard()
             notice->say(*sentence);
     });
     // After Label2_Click, connected first.
-    for (int i = 0; i < regions::HotspotCount; ++i)
+    for (int i = 0; i < regions::HotspotCount; ++i) {
         connect(Label2[std::size_t(i)], &MapHotspot::clicked, navigation,
                 [this, navigation, i] { navigation->followClick(hotspotRegion(i).value_or(-1)); });
+        connect(Label2[std::size_t(i)], &MapHotspot::tapped, navigation, [this, navigation, i] {
+            if (const std::optional<int> region = hotspotRegion(i))
+                navigation->nameTappedRegion(*region);
+        });
+    }
 }

@@ -56,6 +56,11 @@ KeyboardRegions KeyboardRegionsOf(const Scene &scene)
             throw std::runtime_error("no town dot stands in region " + std::to_string(r));
         keyboard.dots[std::size_t(r)] = *dot[std::size_t(r)];
     }
+    for (std::size_t i = 0; i < scene.labels.size(); ++i)
+        keyboard.names.emplace_back(scene.centres[i].region,
+                                    scene.labels[i]
+                                        .box.adjusted(-LabelHalo, -LabelHalo, LabelHalo, LabelHalo)
+                                        .toAlignedRect());
     keyboard.touching = TouchingRegions(keyboard.filled);
     keyboard.arrows = RegionArrows(keyboard.filled, keyboard.dots, keyboard.touching);
     return keyboard;
@@ -68,6 +73,10 @@ std::vector<OutputFile> RegionOutlineFiles(const KeyboardRegions &keyboard)
         text += "centre " + QByteArray::number(r) + ' '
                 + QByteArray::number(int(std::floor(keyboard.dots[std::size_t(r)].x()))) + ' '
                 + QByteArray::number(int(std::floor(keyboard.dots[std::size_t(r)].y()))) + '\n';
+    for (const auto &[region, box] : keyboard.names)
+        text += "name " + QByteArray::number(region) + ' ' + QByteArray::number(box.left()) + ' '
+                + QByteArray::number(box.top()) + ' ' + QByteArray::number(box.width()) + ' '
+                + QByteArray::number(box.height()) + '\n';
     for (const auto &[a, b] : keyboard.touching)
         text += "touch " + QByteArray::number(a) + ' ' + QByteArray::number(b) + '\n';
     for (int r = 0; r < regions::RegionCount; ++r)
