@@ -188,7 +188,7 @@ std::optional<QString> MapForm::hotspotSentence(int index) const
     if (!region)
         return std::nullopt;
     return fromUtf8(
-        regions::RegionSentence(List1[1][*region].toStdString(), List1[2][*region].toStdString()));
+        regions::RegionMessage(List1[1][*region].toStdString(), List1[2][*region].toStdString()));
 }
 
 // Each region is pressed from the keyboard as a click on the first hotspot that covers it.
