@@ -3,7 +3,7 @@
 #include "systemstart.h"
 
 #include "desktopneeded.h"
-#include "toolkitstart.h"
+#include "toolkitenvironment.h"
 
 #include <QGuiApplication>
 
