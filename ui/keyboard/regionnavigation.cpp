@@ -35,14 +35,19 @@ std::optional<RegionMap::Arrow> arrowOf(int key)
     }
 }
 
+// The region's name as the catalogue gives it.
+QString nameOf(int region)
+{
+    const std::string_view name = regions::Regions[std::size_t(region)].name;
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
+}
+
 } // namespace
 
 RegionNavigation::RegionNavigation(MapPicture *picture,
                                    const std::array<MapHotspot *, regions::RegionCount> &hotspotOf,
-                                   std::function<int()> regionInBox, RegionNameTag *nameTag,
-                                   ScreenReaderNotice *notice)
-    : QObject(picture), picture_(picture), hotspotOf_(hotspotOf),
-      regionInBox_(std::move(regionInBox)), nameTag_(nameTag), notice_(notice)
+                                   RegionNameTag *nameTag, ScreenReaderNotice *notice)
+    : QObject(picture), picture_(picture), hotspotOf_(hotspotOf), nameTag_(nameTag), notice_(notice)
 {
     picture->installEventFilter(this);
 }
@@ -123,6 +128,11 @@ void RegionNavigation::followClick(int region)
     giveAccessibleFocus(region < 0 ? nullptr : hotspotOf_[std::size_t(region)]);
 }
 
+void RegionNavigation::followSentence(int region)
+{
+    inBox_ = region;
+}
+
 void RegionNavigation::choose(int region)
 {
     if (region == current_ && marksShown_ == (region >= 0))
@@ -151,8 +161,8 @@ void RegionNavigation::sayWhereItStays()
 
 int RegionNavigation::startingRegion() const
 {
-    if (const int region = regionInBox_(); region >= 0)
-        return region;
+    if (inBox_ >= 0)
+        return inBox_;
     const QPoint middle(regions::ImageWidth / 2, regions::ImageHeight / 2);
     // The region the pointer names there, as a click in the middle would choose it.
     if (const std::optional<int> hotspot = regions::HotspotAt(middle.x(), middle.y()))
@@ -175,9 +185,4 @@ int RegionNavigation::regionNamed(QString letter) const
             return region;
     }
     return -1;
-}
-
-QString RegionNavigation::nameOf(int region) const
-{
-    return hotspotOf_[std::size_t(region)]->toolTip();
 }

@@ -20,7 +20,6 @@
 #include <QObject>
 
 #include <array>
-#include <functional>
 
 class MapHotspot;
 class QKeyEvent;
@@ -32,16 +31,16 @@ class RegionNavigation : public QObject {
     Q_OBJECT
 
 public:
-    // hotspotOf gives the hotspot that stands for each region (its tool-tip names the
-    // region); regionInBox the region whose sentence the box holds, or -1. The name tag and
-    // the notice are the window's own.
+    // hotspotOf gives the hotspot that stands for each region, which a screen reader names.
+    // The name tag and the notice are the window's own.
     RegionNavigation(MapPicture *picture,
                      const std::array<MapHotspot *, regions::RegionCount> &hotspotOf,
-                     std::function<int()> regionInBox, RegionNameTag *nameTag,
-                     ScreenReaderNotice *notice);
+                     RegionNameTag *nameTag, ScreenReaderNotice *notice);
 
     // A click on the map: region, or -1 for none, is the current one from now on.
     void followClick(int region);
+    // The information box now holds region's sentence.
+    void followSentence(int region);
 
 signals:
     // Enter or Space on the current region.
@@ -57,14 +56,14 @@ private:
     void sayWhereItStays();
     int startingRegion() const;
     int regionNamed(QString letter) const;
-    QString nameOf(int region) const;
 
     MapPicture *picture_;
     std::array<MapHotspot *, regions::RegionCount> hotspotOf_;
-    std::function<int()> regionInBox_;
     RegionNameTag *nameTag_;
     ScreenReaderNotice *notice_;
     int current_ = -1;
+    // The region whose sentence the box holds, or -1 while it holds the task.
+    int inBox_ = -1;
     // The outline and the name tag show the current region: a key chose it, no click.
     bool marksShown_ = false;
 };

@@ -2,22 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screenreadernotice.h"
 
+#include "accessiblefactory.h"
+
 #include <QAccessibleWidget>
 
 namespace {
 
-QAccessibleInterface *noticeAccessible(const QString &, QObject *object)
+QAccessibleInterface *noticeAccessible(ScreenReaderNotice *notice)
 {
-    auto *notice = qobject_cast<ScreenReaderNotice *>(object);
-    return notice ? new QAccessibleWidget(notice, QAccessible::Notification) : nullptr;
+    return new QAccessibleWidget(notice, QAccessible::Notification);
 }
 
 } // namespace
 
 ScreenReaderNotice::ScreenReaderNotice(QWidget *parent) : QWidget(parent)
 {
-    static const bool installed = (QAccessible::installFactory(noticeAccessible), true);
-    Q_UNUSED(installed);
+    installAccessibleFactory<ScreenReaderNotice, noticeAccessible>();
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);
