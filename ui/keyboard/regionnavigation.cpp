@@ -11,6 +11,7 @@
 #include "regionoutline.h"
 #include "screenreadernotice.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineF>
 
@@ -35,6 +36,10 @@ std::optional<RegionMap::Arrow> arrowOf(int key)
     }
 }
 
+// What Enter or Space says with no region chosen.
+constexpr QStringView NoneChosen =
+    u"Няма избрана област. Изберете област със стрелките или с буква.";
+
 // The region's name as the catalogue gives it.
 QString nameOf(int region)
 {
@@ -47,7 +52,8 @@ QString nameOf(int region)
 RegionNavigation::RegionNavigation(MapPicture *picture,
                                    const std::array<MapHotspot *, regions::RegionCount> &hotspotOf,
                                    RegionNameTag *nameTag, ScreenReaderNotice *notice)
-    : QObject(picture), picture_(picture), hotspotOf_(hotspotOf), nameTag_(nameTag), notice_(notice)
+    : QObject(picture), picture_(picture), hotspotOf_(hotspotOf), nameTag_(nameTag),
+      notice_(notice), description_(picture)
 {
     picture->installEventFilter(this);
 }
@@ -64,8 +70,17 @@ bool RegionNavigation::eventFilter(QObject *watched, QEvent *event)
         // The map itself has the press only where no hotspot owns the point: off the regions.
         followClick(-1);
         return false;
+    case QEvent::FocusIn:
+        cameToTheMap(static_cast<const QFocusEvent *>(event)->reason());
+        return false;
     case QEvent::FocusOut:
-        choose(-1);
+        // Away from the window and back, or into a menu and back, the pupil stays.
+        if (const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
+            reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            choose(-1);
+        return false;
+    case QEvent::WindowDeactivate:
+        description_.windowLeft();
         return false;
     default:
         return false;
@@ -77,11 +92,15 @@ bool RegionNavigation::keyPressed(const QKeyEvent &key)
     // The desktop's and the toolkit's shortcuts keep these keys with any of them held.
     if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
-    const auto moveTo = [this](int region) {
-        if (region == current_ && (marksShown_ || region < 0))
-            sayWhereItStays();
-        else
-            choose(region);
+    if (!key.isAutoRepeat())
+        toldWhereItStays_ = false;
+    // Where the pupil stays, the reader's focus stays too and the reader says nothing, as
+    // after a click, which has given the reader the region before its marks show.
+    const auto moveTo = [this, &key](int region) {
+        const bool stays = region == current_;
+        choose(region);
+        if (stays)
+            sayWhereItStays(key.isAutoRepeat());
     };
     if (const std::optional<RegionMap::Arrow> arrow = arrowOf(key.key())) {
         moveTo(current_ < 0 ? startingRegion()
@@ -104,8 +123,9 @@ bool RegionNavigation::keyPressed(const QKeyEvent &key)
     case Qt::Key_Enter:
     case Qt::Key_Space:
         if (current_ < 0)
-            return false;
-        emit pressed(current_);
+            notice_->say(NoneChosen.toString());
+        else
+            emit pressed(current_);
         return true;
     default:
         break;
@@ -133,17 +153,35 @@ void RegionNavigation::followSentence(int region)
     inBox_ = region;
 }
 
+void RegionNavigation::cameToTheMap(Qt::FocusReason reason)
+{
+    // The toolkit tells a reader of the map itself once this event is handled.
+    description_.mapFocused(current_ >= 0);
+    if (reason == Qt::ActiveWindowFocusReason && current_ >= 0)
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (current_ >= 0)
+                    giveAccessibleFocus(hotspotOf_[std::size_t(current_)]);
+            },
+            Qt::QueuedConnection);
+}
+
 void RegionNavigation::choose(int region)
 {
     if (region == current_ && marksShown_ == (region >= 0))
         return;
     current_ = region;
     marksShown_ = region >= 0;
+    toldWhereItStays_ = false;
     // What was said of the region before is no longer where the pupil is.
-    notice_->hide();
+    notice_->withdraw();
     if (region < 0) {
         nameTag_->hide();
         picture_->showOutline({});
+        // Back to the map itself, where the pupil stays on it.
+        if (picture_->hasFocus())
+            description_.mapFocused(false);
         giveAccessibleFocus(nullptr);
         return;
     }
@@ -154,9 +192,12 @@ void RegionNavigation::choose(int region)
     giveAccessibleFocus(hotspotOf_[std::size_t(region)]);
 }
 
-void RegionNavigation::sayWhereItStays()
+void RegionNavigation::sayWhereItStays(bool repeated)
 {
+    if (repeated && toldWhereItStays_)
+        return;
     notice_->say(current_ >= 0 ? nameOf(current_) : picture_->accessibleName());
+    toldWhereItStays_ = true;
 }
 
 int RegionNavigation::startingRegion() const

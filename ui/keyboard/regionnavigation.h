@@ -8,14 +8,17 @@
 //                the region in the middle of the map
 //   a letter     the next region (in the catalogue's order, round again) named with it
 //   Home, End    the first and the last region of the catalogue
-//   Escape       no region; so does the focus leaving the map
+//   Escape       no region; so does the focus leaving the map, but not the window
+//                losing and regaining activation, after which a reader hears the region
 // With Ctrl, Alt or the Meta key held none of them does anything. A key that leaves the
-// region as it was has a screen reader say where the pupil still is.
+// region as it was has a screen reader say where the pupil still is (once for a key held
+// down), and Enter or Space with no region says that none is chosen.
 // A click on the map takes over: the region clicked (or none, off the regions) becomes the
 // current one, for the next key too, and nothing of the keyboard's marks shows until then.
 #pragma once
 
 #include "catalogue.h"
+#include "mapdescription.h"
 
 #include <QObject>
 
@@ -51,9 +54,11 @@ protected:
 
 private:
     bool keyPressed(const QKeyEvent &key);
+    void cameToTheMap(Qt::FocusReason reason);
     void choose(int region);
-    // Tells a screen reader where the pupil is, after a key that moved nowhere.
-    void sayWhereItStays();
+    // Tells a screen reader where the pupil is, after a key that moved nowhere; for a key
+    // held down (repeated), only the first time.
+    void sayWhereItStays(bool repeated);
     int startingRegion() const;
     int regionNamed(QString letter) const;
 
@@ -66,4 +71,7 @@ private:
     int inBox_ = -1;
     // The outline and the name tag show the current region: a key chose it, no click.
     bool marksShown_ = false;
+    // A reader was told where the pupil stays, and nothing has moved since.
+    bool toldWhereItStays_ = false;
+    MapDescription description_;
 };

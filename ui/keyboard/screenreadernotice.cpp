@@ -5,6 +5,7 @@
 #include "accessiblefactory.h"
 
 #include <QAccessibleWidget>
+#include <QLabel>
 
 namespace {
 
@@ -15,20 +16,27 @@ QAccessibleInterface *noticeAccessible(ScreenReaderNotice *notice)
 
 } // namespace
 
-ScreenReaderNotice::ScreenReaderNotice(QWidget *parent) : QWidget(parent)
+ScreenReaderNotice::ScreenReaderNotice(QWidget *parent) : QWidget(parent), text_(new QLabel(this))
 {
     installAccessibleFactory<ScreenReaderNotice, noticeAccessible>();
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);
+    text_->setTextFormat(Qt::PlainText);
+    text_->setGeometry(0, 0, 0, 0);
     hide();
 }
 
-// A notification is read as it comes to show, with the name it has then; the toolkit
+// A notification is read as it comes to show, with the text it holds then; the toolkit
 // tells a reader of each show.
 void ScreenReaderNotice::say(const QString &text)
 {
     hide();
-    setAccessibleName(text);
+    text_->setText(text);
     show();
+}
+
+void ScreenReaderNotice::withdraw()
+{
+    hide();
 }

@@ -71,12 +71,6 @@ void fillBackground(QWidget *widget, QColor colour)
     widget->setAutoFillBackground(true);
 }
 
-// What a screen reader says of the map after its name: the keys that work on it.
-constexpr QStringView MapKeys =
-    u"Стрелките избират съседната област в тяхната посока, буква – областта, чието име "
-    u"започва с нея, Home и End – първата и последната по азбучен ред, Enter или интервал "
-    u"показва данните за избраната област в полето отдолу, Escape отменя избора.";
-
 // The toolkit makes a plain widget a filler for a screen reader, even as a window.
 QAccessibleInterface *windowAccessible(MapForm *form)
 {
@@ -124,7 +118,6 @@ MapForm::MapForm(const QStringList &hotspotRegions, QWidget *parent)
     Picture1->setObjectName(u"Picture1"_s);
     // A screen reader names the map after the title above it.
     Picture1->setAccessibleName(Label1->text());
-    Picture1->setAccessibleDescription(MapKeys.toString());
     Picture1->setPixmap(map);
     const int border = Picture1->frameWidth();
     Picture1->setGeometry(
