@@ -4,6 +4,7 @@
 
 #include "accessibilityswitch.h"
 #include "desktopneeded.h"
+#include "screenpixels.h"
 #include "toolkitenvironment.h"
 
 #include <QGuiApplication>
@@ -31,6 +32,7 @@ void startToolkitOnThisSystem(const std::function<void()> &startToolkit)
         const DesktopNeeded desktop;
         startToolkit();
     }
+    giveScreenReadersScreenPixels();
     followTheAccessibilitySwitch();
 }
 
