@@ -420,9 +420,16 @@ void AccessibilityTest::heldKeyAtTheEdgeIsToldOnce()
         QKeyEvent held(QEvent::KeyPress, edge, Qt::NoModifier, QString(), true);
         QCoreApplication::sendEvent(map(), &held);
     }
+    // The X server's repeats, where the toolkit has read each release before its press.
+    for (int repeat = 0; repeat < 14; ++repeat) {
+        QTest::keyRelease(map(), Qt::Key(edge));
+        QTest::keyPress(map(), Qt::Key(edge));
+    }
     QTest::keyRelease(map(), Qt::Key(edge));
     QCOMPARE(shows.count, 1);
     QCOMPARE(noticeSaid(form), first);
+    // As a finger presses it again.
+    QTest::qWait(100);
     QTest::keyClick(map(), Qt::Key(edge));
     QCOMPARE(shows.count, 2);
 }

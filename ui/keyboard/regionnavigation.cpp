@@ -66,6 +66,10 @@ bool RegionNavigation::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress:
         picture_->showFocusMark(true);
         return keyPressed(*static_cast<const QKeyEvent *>(event));
+    case QEvent::KeyRelease:
+        released_ = static_cast<const QKeyEvent *>(event)->key();
+        sinceReleased_.start();
+        return false;
     case QEvent::MouseButtonPress:
         // The map itself has the press only where no hotspot owns the point: off the regions.
         followClick(-1);
@@ -92,15 +96,16 @@ bool RegionNavigation::keyPressed(const QKeyEvent &key)
     // The desktop's and the toolkit's shortcuts keep these keys with any of them held.
     if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
-    if (!key.isAutoRepeat())
+    const bool repeated = isRepeated(key);
+    if (!repeated)
         toldWhereItStays_ = false;
     // Where the pupil stays, the reader's focus stays too and the reader says nothing, as
     // after a click, which has given the reader the region before its marks show.
-    const auto moveTo = [this, &key](int region) {
+    const auto moveTo = [this, repeated](int region) {
         const bool stays = region == current_;
         choose(region);
         if (stays)
-            sayWhereItStays(key.isAutoRepeat());
+            sayWhereItStays(repeated);
     };
     if (const std::optional<RegionMap::Arrow> arrow = arrowOf(key.key())) {
         moveTo(current_ < 0 ? startingRegion()
@@ -136,6 +141,18 @@ bool RegionNavigation::keyPressed(const QKeyEvent &key)
         return true;
     }
     return false;
+}
+
+// The toolkit marks a key held down as repeated where it sees the X server's repeat, a
+// release and a press at one time, both waiting; on a busy machine it often reads the
+// release alone first. A press of the same key hard on its release is no pupil's: a finger
+// takes far longer to lift a key and press it again.
+bool RegionNavigation::isRepeated(const QKeyEvent &key) const
+{
+    constexpr qint64 PressAfterReleaseNs = 15'000'000;
+    return key.isAutoRepeat()
+           || (key.key() == released_ && sinceReleased_.isValid()
+               && sinceReleased_.nsecsElapsed() < PressAfterReleaseNs);
 }
 
 void RegionNavigation::followClick(int region)

@@ -20,6 +20,7 @@
 #include "catalogue.h"
 #include "mapdescription.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 
 #include <array>
@@ -54,6 +55,8 @@ protected:
 
 private:
     bool keyPressed(const QKeyEvent &key);
+    // Whether the key is held down, and this press one of the repeats that come of it.
+    bool isRepeated(const QKeyEvent &key) const;
     void cameToTheMap(Qt::FocusReason reason);
     void choose(int region);
     // Tells a screen reader where the pupil is, after a key that moved nowhere; for a key
@@ -73,5 +76,8 @@ private:
     bool marksShown_ = false;
     // A reader was told where the pupil stays, and nothing has moved since.
     bool toldWhereItStays_ = false;
+    // The key let go last, and since when.
+    int released_ = 0;
+    QElapsedTimer sinceReleased_;
     MapDescription description_;
 };
