@@ -108,7 +108,7 @@ private slots:
     void firstArrowAfterAClickIsHeard_data();
     void firstArrowAfterAClickIsHeard();
     void mapTellsItsKeysInFullOncePerVisit();
-    void readerHearsTheRegionOnComingBackToTheWindow();
+    void regionKeepsTheReadersFocusOnComingBackToTheWindow();
 
 private:
     QAccessibleInterface *accessibleChild(const QString &objectName);
@@ -506,8 +506,8 @@ void AccessibilityTest::mapTellsItsKeysInFullOncePerVisit()
 }
 
 // Away from the window and back the pupil is where they were: the region keeps the
-// reader's focus, which the reader is told of after the map itself.
-void AccessibilityTest::readerHearsTheRegionOnComingBackToTheWindow()
+// reader's focus (that a reader is told of it anew, desktop.orca hears).
+void AccessibilityTest::regionKeepsTheReadersFocusOnComingBackToTheWindow()
 {
     tabToTheMap();
     QTest::keyClick(map(), Qt::Key_End);
