@@ -14,7 +14,7 @@ ProgramSetUp::ProgramSetUp(char *programName) : commandLine_(programName)
 {
     startToolkitOnThisSystem(
         [this] { application_.emplace(commandLine_.argc, commandLine_.argv); });
-    setUpProgram();
+    setToolkitDefaults();
 }
 
 int ProgramSetUp::exec()
@@ -22,7 +22,7 @@ int ProgramSetUp::exec()
     return endRunOnThisSystem(QApplication::exec());
 }
 
-void setUpProgram()
+void setToolkitDefaults()
 {
     // The id of the installed menu entry, which window systems match the window to.
     QGuiApplication::setDesktopFileName(QStringLiteral(OBLASTI_APP_ID));

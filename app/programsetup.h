@@ -3,7 +3,7 @@
 // Everything the program does before it builds its window, in the order it must be done.
 #pragma once
 
-#include "toolkitstart.h"
+#include "toolkitcommandline.h"
 
 #include <QApplication>
 
@@ -11,8 +11,8 @@
 
 // The program's start, up to the point where its window can be built: the window system
 // and session bus chosen for the toolkit, the toolkit started (or the program ended in a
-// line of its own where no window can open), and what setUpProgram() sets. Lives as long
-// as the program runs.
+// line of its own where no window can open), and what setToolkitDefaults() sets. Lives as
+// long as the program runs.
 class ProgramSetUp {
 public:
     // The program's name from its command line, which the toolkit gets alone.
@@ -34,4 +34,4 @@ private:
 // program to the window system by its installed menu entry, gives the program its icon,
 // gives the toolkit's own texts (the entries of the menus that the information box and its
 // scroll bar open) in Bulgarian, and makes the window's font the default font.
-void setUpProgram();
+void setToolkitDefaults();

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "systemstart.h"
 
+#include "accessibilityswitch.h"
 #include "desktopneeded.h"
-#include "toolkitstart.h"
+#include "screenpixels.h"
+#include "toolkitenvironment.h"
 
 #include <QGuiApplication>
 
@@ -26,8 +28,12 @@ void startToolkitOnThisSystem(const std::function<void()> &startToolkit)
     // text, is the longest single step of the start; done ahead on a second core, it
     // overlaps the toolkit's connecting to the display.
     const std::jthread fontConfiguration(FcInit);
-    const DesktopNeeded desktop;
-    startToolkit();
+    {
+        const DesktopNeeded desktop;
+        startToolkit();
+    }
+    giveScreenReadersScreenPixels();
+    followTheAccessibilitySwitch();
 }
 
 // On Wayland the toolkit's teardown can wait for good for its event thread, which may sit

@@ -4,7 +4,7 @@
 
 namespace regions {
 
-std::string RegionSentence(std::string_view name, std::string_view description)
+std::string RegionMessage(std::string_view name, std::string_view description)
 {
     std::string sentence{"Област "};
     sentence += name;
@@ -18,7 +18,7 @@ std::optional<std::string> RegionMessage(int region)
     if (region < 0 || region >= RegionCount)
         return std::nullopt;
     const Region &r = Regions[static_cast<std::size_t>(region)];
-    return RegionSentence(r.name, r.description);
+    return RegionMessage(r.name, r.description);
 }
 
 } // namespace regions

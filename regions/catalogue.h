@@ -53,7 +53,7 @@ inline constexpr std::array<Region, RegionCount> Regions{{
 
 // The sentence about a region: "Област ", its name, " е с ", its description, with
 // nothing added between them.
-std::string RegionSentence(std::string_view name, std::string_view description);
+std::string RegionMessage(std::string_view name, std::string_view description);
 
 // The sentence about region n from the catalogue, or nothing for a number that names no
 // region.

@@ -32,16 +32,16 @@ endfunction()
 
 # add_shell_test(<name> <script> [ARGUMENTS <argument>...] [EXPAND_LISTS]
 #                [TOOLS <program>:<package>...] [TIMEOUT <seconds>] [PASS <regular expression>]
-#                [ENVIRONMENT <name>=<value>...] [READS_USERVIEW])
+#                [ENVIRONMENT <name>=<value>...] [RESOURCE_LOCK <resource>] [READS_USERVIEW])
 # The test <name>: bash runs <script> (from the calling folder, unless a full path) with the
 # ARGUMENTS, where every program of TOOLS is there (tools_found says which package brings one
 # that is missing). EXPAND_LISTS makes an argument that is a list (from a generator
 # expression, say) one argument for each item. TIMEOUT ends a run that hangs, in place of
 # CTest's 1500 s; with PASS, the test passes on output that matches, whatever its status;
-# ENVIRONMENT sets variables for it; READS_USERVIEW names the file of what a user sees in
-# USERVIEW.
+# ENVIRONMENT sets variables for it; RESOURCE_LOCK keeps it from running beside another test
+# with the same lock; READS_USERVIEW names the file of what a user sees in USERVIEW.
 function(add_shell_test name script)
-    cmake_parse_arguments(PARSE_ARGV 2 test "EXPAND_LISTS;READS_USERVIEW" "TIMEOUT;PASS"
+    cmake_parse_arguments(PARSE_ARGV 2 test "EXPAND_LISTS;READS_USERVIEW" "TIMEOUT;PASS;RESOURCE_LOCK"
         "ARGUMENTS;TOOLS;ENVIRONMENT")
     tools_found(found ${name} ${test_TOOLS})
     if(NOT found)
@@ -58,6 +58,9 @@ function(add_shell_test name script)
     endif()
     if(test_PASS)
         set_tests_properties(${name} PROPERTIES PASS_REGULAR_EXPRESSION ${test_PASS})
+    endif()
+    if(test_RESOURCE_LOCK)
+        set_tests_properties(${name} PROPERTIES RESOURCE_LOCK ${test_RESOURCE_LOCK})
     endif()
     if(test_READS_USERVIEW)
         list(APPEND test_ENVIRONMENT USERVIEW=${USERVIEW_SH})

@@ -1,10 +1,13 @@
 # SPDX-FileCopyrightText: 2026 Oblasti developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Starts Orca and the program, goes through every region of the map from the keyboard and
-checks what Orca says, from its debug log: the region's name as a letter chooses it, and its
-sentence after Enter, with the focus still on the map. Run on a session bus of its own.
-Usage: orca_listen.py PROGRAM REGIONS_TSV ORCA_PREFERENCES_DIR
-(REGIONS_TSV: each region's name and sentence, a tab between them, as users see them)"""
+"""Starts Orca and the program as a pupil's desktop does, goes through the map from the
+keyboard and checks, from Orca's debug log, what Orca says, what it puts on a braille
+display and what it keeps in its list of notifications. Run on a session bus of its own.
+Usage: orca_listen.py PROGRAM REGIONS_TSV ORCA_PREFERENCES_DIR [late [wayland]]
+(REGIONS_TSV: each region's name and sentence, a tab between them, as users see them;
+late: the program first and Orca after it, as when a pupil starts Orca with the program
+already open; wayland: without the accessibility bus's address on the X server's root
+window, which the bus gives on an X desktop and not on a Wayland one)"""
 import os
 import re
 import subprocess
@@ -12,12 +15,19 @@ import sys
 import time
 
 PROGRAM, REGIONS, PREFERENCES = sys.argv[1:4]
+LATE = sys.argv[4:5] == ["late"]
+WAYLAND = sys.argv[5:] == ["wayland"]
 LOG = os.path.join(PREFERENCES, "debug.log")
 ORCA_OUTPUT = os.path.join(PREFERENCES, "output.txt")
 # Limits that only end a run that hangs: on a busy machine Orca has taken over 30 s to
 # start, and a step several seconds.
 START_S = 120
 STEP_S = 60
+# How long a key is held down at the country's edge; the X server repeats it meanwhile.
+HOLD_S = 1.2
+# What Orca says after a key has been said in full by then, on a quiet machine in well
+# under a second; a check that something is not said waits this long.
+SETTLE_S = 3
 
 
 def regions():
@@ -27,45 +37,50 @@ def regions():
 
 
 class Log:
-    """Orca's debug log, read on from where the last look ended."""
+    """Orca's debug log, read on from where the last look ended: what Orca said, what it put
+    on the braille display and the notifications it kept (orca_test.sh has Orca log those)."""
 
     def __init__(self):
         self.offset = 0
-        self.said = []
+        self.said, self.braille, self.kept = [], [], []
 
-    def spoken(self):
-        """What Orca has said since the last call."""
+    def read(self):
         try:
             with open(LOG, encoding="utf-8", errors="replace") as log:
                 log.seek(self.offset)
                 text = log.read()
         except FileNotFoundError:
-            return []
+            return
         # Only whole lines: Orca may be writing the last one.
         text = text[: text.rfind("\n") + 1]
         self.offset += len(text.encode("utf-8", errors="replace"))
         # Each line: the text in quotes, then the voice, if another, and its settings.
-        lines = re.findall(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)? ?(?:\{.*\}|None)?$", text, re.M)
-        self.said += lines
-        return lines
+        self.said += re.findall(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)? ?(?:\{.*\}|None)?$", text, re.M)
+        self.braille += re.findall(r"BRAILLE LINE:  '(.*)'$", text, re.M)
+        self.kept += re.findall(r"NOTIFICATION KEPT: '(.*)'$", text, re.M)
 
     def heard(self, test):
         """Whether Orca has said a line that passes test since the last forget()."""
-        self.spoken()
+        self.read()
         return any(test(line) for line in self.said)
 
-    def wait_for(self, heard, what, seconds=STEP_S):
+    def wait_for(self, check, what, seconds=STEP_S):
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
-            if self.heard(heard):
+            self.read()
+            if check(self):
                 return True
             time.sleep(0.05)
-        print(f"FAIL: {what}; Orca said:", *self.said, sep="\n  ", file=sys.stderr)
+        self.fail(what)
         return False
 
+    def fail(self, what):
+        print(f"FAIL: {what}; Orca said:", *self.said, "on the braille display:", *self.braille,
+              "and kept:", *self.kept, sep="\n  ", file=sys.stderr)
+
     def forget(self):
-        self.spoken()
-        self.said = []
+        self.read()
+        self.said, self.braille, self.kept = [], [], []
 
 
 def xdotool(*arguments):
@@ -95,62 +110,140 @@ def start_orca():
     return orca, None
 
 
+def start_program():
+    """The program as a desktop starts it, with nothing that switches accessibility on, and
+    its window once it shows (None if it has not within START_S)."""
+    program = subprocess.Popen([PROGRAM], env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
+    deadline = time.monotonic() + START_S
+    while time.monotonic() < deadline:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.pid)],
+                               capture_output=True, text=True).stdout.split()
+        if found:
+            # No window manager: the program's window takes the keyboard itself.
+            xdotool("windowfocus", "--sync", found[-1])
+            return program, found[-1]
+        time.sleep(0.1)
+    print("FAIL: the window never showed", file=sys.stderr)
+    return program, None
+
+
+def said(test):
+    return lambda log: any(test(line) for line in log.said)
+
+
+def said_first(text):
+    return said(lambda line: line.startswith(text + " ") or line == text + ".")
+
+
+def said_sentence(sentence):
+    # Every blank counts: the sentence ends where Orca's quote does, after the dot Orca puts
+    # as a pause after a word that ends a thing said.
+    spoken = sentence + "." if sentence[-1].isalnum() else sentence
+    return said(lambda line: line.endswith(" " + spoken) or line == spoken)
+
+
+def noticed(text):
+    """A notification read out, shown on the braille display and kept, all with text."""
+    return lambda log: said_sentence(text)(log) and text in log.braille and text in log.kept
+
+
+def words(line):
+    return len(line.split())
+
+
 def main():
-    orca, log = start_orca()
-    program = None
+    # A pupil's desktop starts the accessibility bus with the session, before any program.
+    subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                    "/org/a11y/bus", "org.a11y.Bus.GetAddress"], check=True, capture_output=True)
+    if WAYLAND:
+        subprocess.run(["xprop", "-root", "-remove", "AT_SPI_BUS"], check=True)
+    orca = program = other = None
     try:
+        if LATE:
+            program, window = start_program()
+        orca, log = start_orca()
         if not log:
             return 1
-        environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        program = subprocess.Popen([PROGRAM], env=environment)
-        window = None
-        deadline = time.monotonic() + START_S
-        while not window and time.monotonic() < deadline:
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.pid)],
-                                   capture_output=True, text=True).stdout.split()
-            window = found[-1] if found else None
-            time.sleep(0.1)
+        if not LATE:
+            program, window = start_program()
         if not window:
-            print("FAIL: the window never showed", file=sys.stderr)
             return 1
-        # No window manager: the program's window takes the keyboard itself. Orca names the
-        # window once it has its focus, and the box, which has the focus at start.
-        xdotool("windowfocus", "--sync", window)
-        if not log.wait_for(lambda line: line.startswith("Данни за областта"), "the box not read at start",
-                            START_S):
+        # Orca names the window once it has its focus, says where the map is, then reads the
+        # box, which has the focus at start.
+        if not log.wait_for(lambda log: said(lambda line: "Tab" in line and "карта" in line)(log)
+                            and said_first("Данни за областта")(log),
+                            "the window not read at start, with where the map is", START_S):
             return 1
 
-        def press(key, heard, what):
+        def press(key, check, what):
             log.forget()
             # A letter is typed, which presses the key the Bulgarian layout has for it; a
             # key is pressed by its name.
             xdotool("type" if len(key) == 1 else "key", "--window", window, key)
-            return log.wait_for(heard, what)
+            return log.wait_for(check, what)
 
-        def said_first(text):
-            return lambda line: line.startswith(text + " ")
+        def hold(key, check, what):
+            log.forget()
+            xdotool("keydown", "--window", window, key)
+            time.sleep(HOLD_S)
+            xdotool("keyup", "--window", window, key)
+            time.sleep(SETTLE_S)
+            log.read()
+            if check(log):
+                return True
+            log.fail(what)
+            return False
 
-        def said_sentence(sentence):
-            # Every blank counts: the sentence ends where Orca's quote does, after the dot
-            # Orca puts as a pause after a word that ends a thing said.
-            spoken = sentence + "." if sentence[-1].isalnum() else sentence
-            return lambda line: line.endswith(" " + spoken) or line == spoken
+        def away_and_back(check, what):
+            """Another window of an accessible program activated, then the program's again."""
+            nonlocal other
+            log.forget()
+            other, elsewhere = start_program()
+            if not elsewhere or not log.wait_for(said_first("Данни за областта"),
+                                                 "the other window not read"):
+                return False
+            log.forget()
+            xdotool("windowfocus", "--sync", window)
+            return log.wait_for(check, what)
 
-        # Home takes the first region; each next region in the catalogue's order is the
-        # next one named with its first letter. The first step not heard ends the test.
-        steps = [("Tab", said_first("География - карта на области"), "Tab: the map")]
-        for number, (name, sentence) in enumerate(regions()):
-            key = "Home" if number == 0 else name[0].lower()
-            steps += [(key, said_first(name), f"{key}: {name}"),
-                      ("Return", said_sentence(sentence), f"Enter on {name}: its sentence")]
+        first, first_sentence = regions()[0]
+        steps = [
+            lambda: press("Tab", lambda log: said_first("География - карта на области")(log)
+                          and max(map(words, log.said)) >= 30, "Tab: the map with all its keys"),
+            lambda: press("Return", said(lambda line: re.search("[а-я]", line)
+                                         and "Област" not in line),
+                          "Enter with no region: a word of why"),
+            lambda: press("Home", said_first(first), f"Home: {first}"),
+            lambda: press("Return", noticed(first_sentence), f"Enter on {first}"),
+            lambda: press("Return", noticed(first_sentence), f"Enter on {first} again"),
+            # At the country's south-western corner.
+            lambda: hold("Down", lambda log: log.kept.count(first) == 1
+                         and sum(line.rstrip(".") == first for line in log.said) == 1,
+                         f"Down held at {first}: its name once"),
+            lambda: press("Escape", lambda log: said_first("География - карта на области")(log)
+                          and max(map(words, log.said)) < 20,
+                          "Escape: the map, with its keys in a few words"),
+            lambda: press("Home", said_first(first), f"Home: {first}"),
+            lambda: away_and_back(said_first(first), f"back to the window: {first}"),
+        ]
+        # Each next region in the catalogue's order is the next one named with its first
+        # letter. The first step not heard ends the test.
+        for name, sentence in regions()[1:]:
+            key = name[0].lower()
+            steps += [lambda key=key, name=name: press(key, said_first(name), f"{key}: {name}"),
+                      lambda name=name, sentence=sentence: press("Return", noticed(sentence),
+                                                                 f"Enter on {name}")]
         # Orca's focus stayed on the map: the next key names the first region again.
-        steps.append(("Home", said_first(regions()[0][0]), "Home after the last Enter"))
-        if not all(press(*step) for step in steps):
+        steps.append(lambda: press("Home", said_first(first), "Home after the last Enter"))
+        if LATE:
+            steps = steps[:4]
+        if not all(step() for step in steps):
             return 1
-        print(f"PASS: Orca said each of the {len(regions())} sentences")
+        print(f"PASS: Orca said and showed each of the {len(regions())} sentences"
+              if not LATE else "PASS: Orca started after the program heard it")
         return 0
     finally:
-        for process in (program, orca):
+        for process in (program, other, orca):
             if process:
                 process.terminate()
                 try:

@@ -21,9 +21,12 @@ XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket=wayland-r
 started_pids+=($!)
 eventually 20 test -S "$runtime/wayland-runend" || fail "weston did not start: $(cat "$work/weston.log")"
 
-# Each case: the platform | the lines the standard output holds at the end, joined by "+".
+# Each case: the platform named in QT_QPA_PLATFORM (none: the toolkit picks it, Wayland
+# here, as on a Wayland desktop) | the lines the standard output holds at the end, joined
+# by "+".
 cases=(
     "wayland   | event loop ended"
+    "none      | event loop ended"
     "offscreen | event loop ended+toolkit teardown"
 )
 failures=0
@@ -32,9 +35,10 @@ for case in "${cases[@]}"; do
     read -r platform <<<"$platform"
     read -r expected <<<"$expected"
     status=0
-    env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=wayland-runend \
-        QT_QPA_PLATFORM="$platform" timeout 60 "$shortrun" >"$work/out" 2>"$work/err" \
-        </dev/null || status=$?
+    chosen=(QT_QPA_PLATFORM="$platform")
+    [[ $platform != none ]] || chosen=(-u QT_QPA_PLATFORM)
+    env -u DISPLAY "${chosen[@]}" XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=wayland-runend \
+        timeout 60 "$shortrun" >"$work/out" 2>"$work/err" </dev/null || status=$?
     written=$(paste -s -d+ "$work/out")
     if ((status == 3)) && [[ $written == "$expected" ]]; then
         echo "ok: $platform: status 3, wrote $written"

@@ -86,8 +86,8 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, RegionMessageTest, testing::Range(0, uservie
 // joined as they are, blanks and empty pieces included.
 TEST(Catalogue, SentenceJoinsAnyNameAndDescriptionAsTheyAre)
 {
-    EXPECT_EQ(RegionSentence("Х", " у "), "Област Х е с  у ");
-    EXPECT_EQ(RegionSentence("", ""), "Област  е с ");
+    EXPECT_EQ(RegionMessage("Х", " у "), "Област Х е с  у ");
+    EXPECT_EQ(RegionMessage("", ""), "Област  е с ");
 }
 
 TEST(Catalogue, NoMessageForANumberThatNamesNoRegion)

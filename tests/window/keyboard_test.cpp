@@ -167,6 +167,11 @@ private slots:
     void outlineDarkensTheRegionsEdgePixelsAndNoOthers();
     void keyRepaintsTheMapOnTheScreen();
     void screenKeepsNoTraceOfTheRegionBefore();
+    void keypadKeysWorkAsTheMainOnes_data();
+    void keypadKeysWorkAsTheMainOnes();
+    void regionStaysWhileTheWindowIsLeft();
+    void firstArrowAfterAClickAndTabTakesTheClickedRegion_data();
+    void firstArrowAfterAClickAndTabTakesTheClickedRegion();
 
 private:
     QWidget *picture() const { return form.findChild<QLabel *>(u"Picture1"_s); }
@@ -916,6 +921,84 @@ void KeyboardTest::screenKeepsNoTraceOfTheRegionBefore()
     QTRY_COMPARE(after(u"Tab to the box"_s), QString());
     QTest::keyClick(box(), Qt::Key_Backtab);
     QTRY_COMPARE(after(u"Shift+Tab back"_s), QString());
+}
+
+void KeyboardTest::keypadKeysWorkAsTheMainOnes_data()
+{
+    QTest::addColumn<int>("key");
+    for (const auto &[name, key] : {std::pair{"Left", Qt::Key_Left},
+                                    {"Right", Qt::Key_Right},
+                                    {"Up", Qt::Key_Up},
+                                    {"Down", Qt::Key_Down},
+                                    {"Home", Qt::Key_Home},
+                                    {"End", Qt::Key_End}})
+        QTest::addRow("keypad %s", name) << int(key);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+}
+
+// The keypad's keys (with Num Lock off, for the arrows, Home and End) come with the keypad
+// as a modifier; they do what the main keys do.
+void KeyboardTest::keypadKeysWorkAsTheMainOnes()
+{
+    QFETCH(int, key);
+    const int from = regionNamed(u"Русе"_s);
+    choose(from);
+    QTest::keyClick(picture(), Qt::Key(key == Qt::Key_Enter ? Qt::Key_Return : key));
+    const int mainKeyRegion = regionNamedByTag();
+    const QString mainKeyText = box()->toPlainText();
+    box()->setPlainText(u"task"_s);
+    choose(from);
+    QTest::keyClick(picture(), Qt::Key(key), Qt::KeypadModifier);
+    QCOMPARE(regionNamedByTag(), mainKeyRegion);
+    QCOMPARE(box()->toPlainText(), mainKeyText);
+}
+
+// Another window activated and this one again (Alt+Tab away and back) leaves the region
+// chosen, marked as it was, and the next key goes on from it.
+void KeyboardTest::regionStaysWhileTheWindowIsLeft()
+{
+    const int region = regionNamed(u"Русе"_s);
+    choose(region);
+    const QImage chosen = shownMap();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QCOMPARE(regionNamedByTag(), region);
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(picture()->hasFocus());
+    QCOMPARE(regionNamedByTag(), region);
+    QCOMPARE(shownMap(), chosen);
+    press(Qt::Key_Right);
+    const int next = regionNamedByTag();
+    choose(region);
+    press(Qt::Key_Right);
+    QCOMPARE(next, regionNamedByTag());
+}
+
+void KeyboardTest::firstArrowAfterAClickAndTabTakesTheClickedRegion_data()
+{
+    QTest::addColumn<int>("hotspot");
+    for (const int hotspot : {0, 31, 45, 77})
+        QTest::addRow("Label2(%d), %s", hotspot, qPrintable(hotspotName(hotspot))) << hotspot;
+}
+
+// After a click, Tab to the box and back, no region is chosen; the box holds the clicked
+// region's sentence, so the first arrow takes that region.
+void KeyboardTest::firstArrowAfterAClickAndTabTakesTheClickedRegion()
+{
+    QFETCH(int, hotspot);
+    const userview::Rect r = userview::Hotspots[std::size_t(hotspot)].rect;
+    const QPoint at = MapOrigin + QPoint(r.left + r.width / 2, r.top + r.height / 2);
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, at);
+    QCOMPARE(box()->toPlainText(), hotspotSentence(hotspot));
+    QTest::keyClick(picture(), Qt::Key_Tab);
+    QVERIFY(box()->hasFocus());
+    QTest::keyClick(box(), Qt::Key_Backtab);
+    QVERIFY(picture()->hasFocus());
+    press(Qt::Key_Up);
+    QCOMPARE(regionNamedByTag(), userview::Hotspots[std::size_t(hotspot)].region);
 }
 
 QTEST_MAIN(KeyboardTest)

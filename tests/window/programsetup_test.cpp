@@ -70,7 +70,7 @@ void ProgramSetupTest::initTestCase()
 {
     desktopFont_ = QApplication::font();
     QVERIFY(desktopFont_ != windowFont());
-    setUpProgram();
+    setToolkitDefaults();
 }
 
 // Window systems find the program's menu entry, and its icon, by this name.

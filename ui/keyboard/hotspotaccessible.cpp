@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hotspotaccessible.h"
 
+#include "accessiblefactory.h"
 #include "maphotspot.h"
 
 #include <QAccessibleWidget>
@@ -38,18 +39,16 @@ public:
     }
 };
 
-QAccessibleInterface *hotspotAccessible(const QString &, QObject *object)
+QAccessibleInterface *hotspotAccessible(MapHotspot *hotspot)
 {
-    auto *hotspot = qobject_cast<MapHotspot *>(object);
-    return hotspot ? new HotspotAccessible(hotspot) : nullptr;
+    return new HotspotAccessible(hotspot);
 }
 
 } // namespace
 
 void makeHotspotsPressable()
 {
-    static const bool installed = (QAccessible::installFactory(hotspotAccessible), true);
-    Q_UNUSED(installed);
+    installAccessibleFactory<MapHotspot, hotspotAccessible>();
 }
 
 void giveAccessibleFocus(MapHotspot *hotspot)

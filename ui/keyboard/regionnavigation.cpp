@@ -11,6 +11,7 @@
 #include "regionoutline.h"
 #include "screenreadernotice.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineF>
 
@@ -35,14 +36,24 @@ std::optional<RegionMap::Arrow> arrowOf(int key)
     }
 }
 
+// What Enter or Space says with no region chosen.
+constexpr QStringView NoneChosen =
+    u"Няма избрана област. Изберете област със стрелките или с буква.";
+
+// The region's name as the catalogue gives it.
+QString nameOf(int region)
+{
+    const std::string_view name = regions::Regions[std::size_t(region)].name;
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
+}
+
 } // namespace
 
 RegionNavigation::RegionNavigation(MapPicture *picture,
                                    const std::array<MapHotspot *, regions::RegionCount> &hotspotOf,
-                                   std::function<int()> regionInBox, RegionNameTag *nameTag,
-                                   ScreenReaderNotice *notice)
-    : QObject(picture), picture_(picture), hotspotOf_(hotspotOf),
-      regionInBox_(std::move(regionInBox)), nameTag_(nameTag), notice_(notice)
+                                   RegionNameTag *nameTag, ScreenReaderNotice *notice)
+    : QObject(picture), picture_(picture), hotspotOf_(hotspotOf), nameTag_(nameTag),
+      notice_(notice), description_(picture)
 {
     picture->installEventFilter(this);
 }
@@ -55,12 +66,25 @@ bool RegionNavigation::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress:
         picture_->showFocusMark(true);
         return keyPressed(*static_cast<const QKeyEvent *>(event));
+    case QEvent::KeyRelease:
+        released_ = static_cast<const QKeyEvent *>(event)->key();
+        sinceReleased_.start();
+        return false;
     case QEvent::MouseButtonPress:
         // The map itself has the press only where no hotspot owns the point: off the regions.
         followClick(-1);
         return false;
+    case QEvent::FocusIn:
+        cameToTheMap(static_cast<const QFocusEvent *>(event)->reason());
+        return false;
     case QEvent::FocusOut:
-        choose(-1);
+        // Away from the window and back, or into a menu and back, the pupil stays.
+        if (const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
+            reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            choose(-1);
+        return false;
+    case QEvent::WindowDeactivate:
+        description_.windowLeft();
         return false;
     default:
         return false;
@@ -72,11 +96,16 @@ bool RegionNavigation::keyPressed(const QKeyEvent &key)
     // The desktop's and the toolkit's shortcuts keep these keys with any of them held.
     if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
-    const auto moveTo = [this](int region) {
-        if (region == current_ && (marksShown_ || region < 0))
-            sayWhereItStays();
-        else
-            choose(region);
+    const bool repeated = isRepeated(key);
+    if (!repeated)
+        toldWhereItStays_ = false;
+    // Where the pupil stays, the reader's focus stays too and the reader says nothing, as
+    // after a click, which has given the reader the region before its marks show.
+    const auto moveTo = [this, repeated](int region) {
+        const bool stays = region == current_;
+        choose(region);
+        if (stays)
+            sayWhereItStays(repeated);
     };
     if (const std::optional<RegionMap::Arrow> arrow = arrowOf(key.key())) {
         moveTo(current_ < 0 ? startingRegion()
@@ -99,8 +128,9 @@ bool RegionNavigation::keyPressed(const QKeyEvent &key)
     case Qt::Key_Enter:
     case Qt::Key_Space:
         if (current_ < 0)
-            return false;
-        emit pressed(current_);
+            notice_->say(NoneChosen.toString());
+        else
+            emit pressed(current_);
         return true;
     default:
         break;
@@ -111,6 +141,18 @@ bool RegionNavigation::keyPressed(const QKeyEvent &key)
         return true;
     }
     return false;
+}
+
+// The toolkit marks a key held down as repeated where it sees the X server's repeat, a
+// release and a press at one time, both waiting; on a busy machine it often reads the
+// release alone first. A press of the same key hard on its release is no pupil's: a finger
+// takes far longer to lift a key and press it again.
+bool RegionNavigation::isRepeated(const QKeyEvent &key) const
+{
+    constexpr qint64 PressAfterReleaseNs = 15'000'000;
+    return key.isAutoRepeat()
+           || (key.key() == released_ && sinceReleased_.isValid()
+               && sinceReleased_.nsecsElapsed() < PressAfterReleaseNs);
 }
 
 void RegionNavigation::followClick(int region)
@@ -129,17 +171,40 @@ void RegionNavigation::nameTappedRegion(int region)
     nameTag_->showBeside(nameOf(region), region, regionOutline(map, region));
 }
 
+void RegionNavigation::followSentence(int region)
+{
+    inBox_ = region;
+}
+
+void RegionNavigation::cameToTheMap(Qt::FocusReason reason)
+{
+    // The toolkit tells a reader of the map itself once this event is handled.
+    description_.mapFocused(current_ >= 0);
+    if (reason == Qt::ActiveWindowFocusReason && current_ >= 0)
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (current_ >= 0)
+                    giveAccessibleFocus(hotspotOf_[std::size_t(current_)]);
+            },
+            Qt::QueuedConnection);
+}
+
 void RegionNavigation::choose(int region)
 {
     if (region == current_ && marksShown_ == (region >= 0))
         return;
     current_ = region;
     marksShown_ = region >= 0;
+    toldWhereItStays_ = false;
     // What was said of the region before is no longer where the pupil is.
-    notice_->hide();
+    notice_->withdraw();
     if (region < 0) {
         nameTag_->hide();
         picture_->showOutline({});
+        // Back to the map itself, where the pupil stays on it.
+        if (picture_->hasFocus())
+            description_.mapFocused(false);
         giveAccessibleFocus(nullptr);
         return;
     }
@@ -150,15 +215,18 @@ void RegionNavigation::choose(int region)
     giveAccessibleFocus(hotspotOf_[std::size_t(region)]);
 }
 
-void RegionNavigation::sayWhereItStays()
+void RegionNavigation::sayWhereItStays(bool repeated)
 {
+    if (repeated && toldWhereItStays_)
+        return;
     notice_->say(current_ >= 0 ? nameOf(current_) : picture_->accessibleName());
+    toldWhereItStays_ = true;
 }
 
 int RegionNavigation::startingRegion() const
 {
-    if (const int region = regionInBox_(); region >= 0)
-        return region;
+    if (inBox_ >= 0)
+        return inBox_;
     const QPoint middle(regions::ImageWidth / 2, regions::ImageHeight / 2);
     // The region the pointer names there, as a click in the middle would choose it.
     if (const std::optional<int> hotspot = regions::HotspotAt(middle.x(), middle.y()))
@@ -181,9 +249,4 @@ int RegionNavigation::regionNamed(QString letter) const
             return region;
     }
     return -1;
-}
-
-QString RegionNavigation::nameOf(int region) const
-{
-    return hotspotOf_[std::size_t(region)]->toolTip();
 }

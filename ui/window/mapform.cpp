@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mapform.h"
 
+#include "accessiblefactory.h"
 #include "builtinpictures.h"
 #include "catalogue.h"
 #include "devicepixelpicking.h"
@@ -70,17 +71,10 @@ void fillBackground(QWidget *widget, QColor colour)
     widget->setAutoFillBackground(true);
 }
 
-// What a screen reader says of the map after its name: the keys that work on it.
-constexpr QStringView MapKeys =
-    u"Стрелките избират съседната област в тяхната посока, буква – областта, чието име "
-    u"започва с нея, Home и End – първата и последната по азбучен ред, Enter или интервал "
-    u"показва данните за избраната област в полето отдолу, Escape отменя избора.";
-
 // The toolkit makes a plain widget a filler for a screen reader, even as a window.
-QAccessibleInterface *windowAccessible(const QString &, QObject *object)
+QAccessibleInterface *windowAccessible(MapForm *form)
 {
-    auto *form = qobject_cast<MapForm *>(object);
-    return form ? new QAccessibleWidget(form, QAccessible::Window) : nullptr;
+    return new QAccessibleWidget(form, QAccessible::Window);
 }
 
 // A thin fixed frame whose title bar has the system menu and the close box only. Windows
@@ -95,8 +89,7 @@ MapForm::MapForm(const QStringList &hotspotRegions, QWidget *parent)
     : QWidget(parent, FrameFlags), List1{hotspotRegions, regionTexts(&regions::Region::name),
                                          regionTexts(&regions::Region::description)}
 {
-    static const bool windowRole = (QAccessible::installFactory(windowAccessible), true);
-    Q_UNUSED(windowRole);
+    installAccessibleFactory<MapForm, windowAccessible>();
     setWindowTitle(windowlook::Title.toString());
     setWindowIcon(programIcon());
     setFixedSize(windowlook::Size);
@@ -123,7 +116,6 @@ MapForm::MapForm(const QStringList &hotspotRegions, QWidget *parent)
     Picture1->setObjectName(u"Picture1"_s);
     // A screen reader names the map after the title above it.
     Picture1->setAccessibleName(Label1->text());
-    Picture1->setAccessibleDescription(MapKeys.toString());
     const int border = Picture1->frameWidth();
     Picture1->setGeometry(QRect(QPoint(8, 24), Picture1->pixmap().deviceIndependentSize().toSize()
                                                    + QSize(2 * border, 2 * border)));
@@ -145,7 +137,8 @@ MapForm::MapForm(const QStringList &hotspotRegions, QWidget *parent)
         connect(label, &MapHotspot::clicked, this, [this, i] { Label2_Click(i); });
     }
 
-    navigateByKeyboard();
+    notice_ = new ScreenReaderNotice(this);
+    setUpKeyboard();
 
     setTabOrder(info, Picture1);
     info->setFocus();
@@ -168,8 +161,12 @@ QStringList MapForm::builtInHotspotRegions()
 
 void MapForm::Label2_Click(int index)
 {
-    if (const std::optional<QString> sentence = hotspotSentence(index))
-        Text1[0]->setPlainText(*sentence);
+    const std::optional<int> region = hotspotRegion(index);
+    if (!region)
+        return;
+    Text1[0]->setPlainText(fromUtf8(
+        regions::RegionMessage(List1[1][*region].toStdString(), List1[2][*region].toStdString())));
+    navigation_->followSentence(*region);
 }
 
 std::optional<int> MapForm::hotspotRegion(int index) const
@@ -180,17 +177,8 @@ std::optional<int> MapForm::hotspotRegion(int index) const
     return int(*region);
 }
 
-std::optional<QString> MapForm::hotspotSentence(int index) const
-{
-    const std::optional<int> region = hotspotRegion(index);
-    if (!region)
-        return std::nullopt;
-    return fromUtf8(
-        regions::RegionSentence(List1[1][*region].toStdString(), List1[2][*region].toStdString()));
-}
-
 // Each region is pressed from the keyboard as a click on the first hotspot that covers it.
-void MapForm::navigateByKeyboard()
+void MapForm::setUpKeyboard()
 {
     std::array<int, regions::RegionCount> firstHotspot{};
     std::array<MapHotspot *, regions::RegionCount> hotspotOf{};
@@ -199,31 +187,21 @@ void MapForm::navigateByKeyboard()
         firstHotspot[region] = i;
         hotspotOf[region] = Label2[std::size_t(i)];
     }
-    const auto regionInBox = [this, firstHotspot] {
-        const QString text = Text1[0]->toPlainText();
-        for (int r = 0; r < regions::RegionCount; ++r)
-            if (hotspotSentence(firstHotspot[std::size_t(r)]) == text)
-                return r;
-        return -1;
-    };
     auto *nameTag = new RegionNameTag(Picture1);
     nameTag->setObjectName(u"Label3"_s);
-    auto *notice = new ScreenReaderNotice(this);
-    auto *navigation = new RegionNavigation(Picture1, hotspotOf, regionInBox, nameTag, notice);
-    // The box has no focus, so a screen reader would not read it: the notice says the sentence.
-    connect(navigation, &RegionNavigation::pressed, this, [this, firstHotspot, notice](int region) {
-        const int hotspot = firstHotspot[std::size_t(region)];
-        Label2_Click(hotspot);
-        if (const std::optional<QString> sentence = hotspotSentence(hotspot))
-            notice->say(*sentence);
+    navigation_ = new RegionNavigation(Picture1, hotspotOf, nameTag, notice_);
+    // The box has no focus, so a screen reader would not read it: the notice reads it out.
+    connect(navigation_, &RegionNavigation::pressed, this, [this, firstHotspot](int region) {
+        Label2_Click(firstHotspot[std::size_t(region)]);
+        notice_->say(Text1[0]->toPlainText());
     });
     // After Label2_Click, connected first.
     for (int i = 0; i < regions::HotspotCount; ++i) {
-        connect(Label2[std::size_t(i)], &MapHotspot::clicked, navigation,
-                [this, navigation, i] { navigation->followClick(hotspotRegion(i).value_or(-1)); });
-        connect(Label2[std::size_t(i)], &MapHotspot::tapped, navigation, [this, navigation, i] {
+        connect(Label2[std::size_t(i)], &MapHotspot::clicked, navigation_,
+                [this, i] { navigation_->followClick(hotspotRegion(i).value_or(-1)); });
+        connect(Label2[std::size_t(i)], &MapHotspot::tapped, navigation_, [this, i] {
             if (const std::optional<int> region = hotspotRegion(i))
-                navigation->nameTappedRegion(*region);
+                navigation_->nameTappedRegion(*region);
         });
     }
 }

@@ -16,6 +16,8 @@ class QLabel;
 class InformationBox;
 class MapHotspot;
 class MapPicture;
+class RegionNavigation;
+class ScreenReaderNotice;
 
 class MapForm : public QWidget {
     Q_OBJECT
@@ -35,19 +37,21 @@ public:
 public slots:
     // Writes the sentence about hotspot index's region into Text1(0), replacing its text:
     // entry index of List1(0) gives the region n, and the sentence is made of entry n of
-    // List1(1) and of List1(2). An entry of List1(0) that names no region changes nothing.
+    // List1(1) and of List1(2); the keys' first arrow then starts from n. An entry of
+    // List1(0) that names no region changes nothing.
     void Label2_Click(int index);
 
 private:
     // The region entry index of List1(0) names, or nothing where it names none.
     std::optional<int> hotspotRegion(int index) const;
-    // The sentence Label2_Click(index) writes, or nothing where it writes none.
-    std::optional<QString> hotspotSentence(int index) const;
     // The keys that choose and press a region while the map has the focus.
-    void navigateByKeyboard();
+    void setUpKeyboard();
 
     QLabel *Label1;
     MapPicture *Picture1;
     std::array<MapHotspot *, regions::HotspotCount> Label2{};
     std::array<InformationBox *, 1> Text1{};
+    // What a screen reader is told while the focus stays where it is.
+    ScreenReaderNotice *notice_ = nullptr;
+    RegionNavigation *navigation_ = nullptr;
 };

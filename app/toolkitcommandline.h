@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Oblasti developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the toolkit is handed before it starts, so that nothing from the command line or
-// the desktop session changes how the window comes up.
+// The command line the toolkit is handed as it starts, so that nothing from the program's
+// own command line changes how the window comes up.
 #pragma once
 
 // The command line the toolkit gets: the program's name and nothing else. The toolkit
@@ -18,7 +18,3 @@ struct ProgramNameOnly {
     int argc;
     char *argv[2];
 };
-
-// Chooses the window system and the session bus for the toolkit, through the environment
-// variables it reads as it starts. Call it before the application object is made.
-void prepareToolkitEnvironment();

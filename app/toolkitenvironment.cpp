@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Oblasti developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkitstart.h"
+#include "toolkitenvironment.h"
 
 #include <QByteArray>
 #include <QtGlobal>
