@@ -32,9 +32,9 @@ QAccessibleInterface *describeOwn(QObject *object)
     return nullptr;
 }
 
-// The toolkit asks it first, before its own factories. With a wrapper it asks the toolkit
-// again, as for any object, for the description to wrap: the toolkit caches that one as
-// the object's as well, and the wrapper, asked for later, in front of it.
+// The toolkit asks this factory before its own. To wrap, it asks the toolkit once more for
+// the object's description (this factory then gives only the program's own); the toolkit
+// caches that description and, in front of it, the wrapper returned here.
 QAccessibleInterface *programFactory(const QString &, QObject *object)
 {
     if (!wrapper || describingToWrap)

@@ -17,11 +17,9 @@ public:
     // stay its hotspots alone.
     explicit RegionNameTag(MapPicture *map);
 
-    // Shows name over region, inside the map image, on the place near its town where it
-    // covers the fewest pixels of outline (an image that lies at its offset() on the map,
-    // transparent but for the outline) and of the map around the region; clear of the
-    // town's dot and of every other region's town dot and printed name, and mostly on the
-    // region wherever that can be.
+    // Shows name near region's town, inside the map image: clear of every town dot and of
+    // other regions' printed names, mostly on the region where it can be, and covering as
+    // little of outline (placed at its offset() on the map) and of the map around as it can.
     void showBeside(const QString &name, int region, const QImage &outline);
 
 private:

@@ -19,7 +19,6 @@
 
 namespace {
 
-// The arrow a key is, or nothing for any other key.
 std::optional<RegionMap::Arrow> arrowOf(int key)
 {
     switch (key) {
@@ -40,7 +39,6 @@ std::optional<RegionMap::Arrow> arrowOf(int key)
 constexpr QStringView NoneChosen =
     u"Няма избрана област. Изберете област със стрелките или с буква.";
 
-// The region's name as the catalogue gives it.
 QString nameOf(int region)
 {
     const std::string_view name = regions::Regions[std::size_t(region)].name;
@@ -99,8 +97,8 @@ bool RegionNavigation::keyPressed(const QKeyEvent &key)
     const bool repeated = isRepeated(key);
     if (!repeated)
         toldWhereItStays_ = false;
-    // Where the pupil stays, the reader's focus stays too and the reader says nothing, as
-    // after a click, which has given the reader the region before its marks show.
+    // A key that moves nowhere moves no reader's focus either, so the reader would say
+    // nothing; the notice says where the pupil is instead.
     const auto moveTo = [this, repeated](int region) {
         const bool stays = region == current_;
         choose(region);
@@ -143,10 +141,10 @@ bool RegionNavigation::keyPressed(const QKeyEvent &key)
     return false;
 }
 
-// The toolkit marks a key held down as repeated where it sees the X server's repeat, a
-// release and a press at one time, both waiting; on a busy machine it often reads the
-// release alone first. A press of the same key hard on its release is no pupil's: a finger
-// takes far longer to lift a key and press it again.
+// The toolkit marks a held key's presses as repeats only when it finds the X server's
+// release and press waiting together; on a busy machine it often reads the release alone.
+// So a press of the same key within 15 ms of its release counts as a repeat too: no finger
+// lifts a key and presses it again that fast.
 bool RegionNavigation::isRepeated(const QKeyEvent &key) const
 {
     constexpr qint64 PressAfterReleaseNs = 15'000'000;

@@ -1,21 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Oblasti developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The map from the keyboard: while Picture1 has the focus, keys choose a current region,
-// which the map outlines, a name tag names beside it and a screen reader is told of, and
-// Enter or Space presses it as a click on one of its hotspots would.
-//   arrows       the touching region that lies that way; none at the edge;
-//                the first press takes the region whose sentence the box holds, else
-//                the region in the middle of the map
-//   a letter     the next region (in the catalogue's order, round again) named with it
+// The map from the keyboard. While Picture1 has the focus, keys choose a current region,
+// which the map outlines, a name tag names and a screen reader is told of; Enter or Space
+// presses it as a click on one of its hotspots would.
+//   arrows       the touching region that lies that way, or none at the edge; the first
+//                press starts from the region in the box, else the one mid-map
+//   a letter     the next region whose name starts with it, round again
 //   Home, End    the first and the last region of the catalogue
-//   Escape       no region; so does the focus leaving the map, but not the window
-//                losing and regaining activation, after which a reader hears the region
-// With Ctrl, Alt or the Meta key held none of them does anything. A key that leaves the
-// region as it was has a screen reader say where the pupil still is (once for a key held
-// down), and Enter or Space with no region says that none is chosen.
-// A click on the map takes over: the region clicked (or none, off the regions) becomes the
-// current one, for the next key too, and nothing of the keyboard's marks shows until then;
-// after a tap the region's name tag shows.
+//   Escape       no region; the focus leaving the map does the same, but leaving the
+//                window and coming back does not
+// With Ctrl, Alt or Meta held these keys do nothing. A key that moves nowhere has the
+// screen reader repeat where the pupil is (once for a held key); Enter or Space with no
+// region says that none is chosen. A click sets the current region (none off the regions)
+// and hides the keyboard's marks; a tap shows the region's name tag.
 #pragma once
 
 #include "catalogue.h"
@@ -63,8 +60,8 @@ private:
     bool isRepeated(const QKeyEvent &key) const;
     void cameToTheMap(Qt::FocusReason reason);
     void choose(int region);
-    // Tells a screen reader where the pupil is, after a key that moved nowhere; for a key
-    // held down (repeated), only the first time.
+    // After a key that moved nowhere, tells a screen reader where the pupil is; for a held
+    // key only once.
     void sayWhereItStays(bool repeated);
     int startingRegion() const;
     int regionNamed(QString letter) const;

@@ -7,6 +7,6 @@
 class QString;
 class QWidget;
 
-// Has the system's screen reader read text out for window, where the system's reader does
-// not hear of a notification widget as it shows; ScreenReaderNotice calls it with each text.
+// Has the screen reader read text out on a system whose readers miss the notice as it
+// shows (Windows); ScreenReaderNotice calls it with each text.
 void announceOnThisSystem(QWidget *window, const QString &text);

@@ -32,11 +32,9 @@ void MapPicture::showMapForDensity()
         setPixmap(mapPicture(devicePixelRatioF()));
 }
 
-// The toolkit tells every control when its window comes to another screen, before it
-// paints the window anew there; on one of another density the map takes that screen's
-// picture, so that it is drawn pixel for pixel there too, not the last screen's scaled. A
-// window placed on another screen than the one it was made for may come there before the
-// toolkit tells it of any screen: by the time it shows, it knows where it is.
+// On a screen of another density the map takes that screen's picture, so that it is drawn
+// pixel for pixel there too. A window may reach its first screen before the toolkit tells
+// it of any screen, so the picture is also checked as the window shows.
 bool MapPicture::event(QEvent *event)
 {
     if (event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::Show)
@@ -48,9 +46,8 @@ void MapPicture::showOutline(QImage outline)
 {
     if (outline.isNull() && outline_.isNull())
         return;
-    // Only where the old outline was and the new one is, so that a key repaints little; a
-    // pixel more all round, as at a fractional scale an outline's edge may fall in a device
-    // pixel that the rectangle alone leaves out.
+    // Repaint only the old and the new outline, a pixel wider all round: at a fractional
+    // scale an outline's edge may fall in a device pixel its rectangle leaves out.
     const auto around = [this](const QImage &image) {
         return image.isNull() ? QRect() : outlineRect(image).adjusted(-1, -1, 1, 1);
     };

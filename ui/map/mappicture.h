@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Oblasti developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Picture1: the map image in its sunken border, drawn from the picture made for the density
-// of the screen the window is on, whichever screen that comes to be. While the keyboard has
-// brought the focus here it shows a focus mark, and it draws the outline of the region
-// chosen from the keyboard over the map.
+// Picture1: the map in its sunken border, drawn from the picture made for the density of
+// the screen the window is on. It shows a focus mark while the keyboard has the focus here,
+// and the outline of the region chosen from the keyboard.
 #pragma once
 
 #include <QImage>
@@ -33,7 +32,7 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    // Shows the map picture made for the density the map is drawn at now, unless it shows.
+    // Shows the picture made for the map's current density, if it is not shown already.
     void showMapForDensity();
 
     // Where an outline lies in the picture.
@@ -43,7 +42,6 @@ private:
     }
 
     QImage outline_;
-    // The focus came from the keyboard, or a key was pressed here since: a click that
-    // brings the focus to the map shows no mark, as nothing else changes for the mouse.
+    // The focus came from the keyboard, or a key was pressed since; a click shows no mark.
     bool focusMarked_ = false;
 };

@@ -5,11 +5,8 @@
 
 class QWidget;
 
-// Fills the two logical pixels along the edge of widget's rectangle with the shades of
-// a sunken panel, in every theme dark above and to the left and light below and to the
-// right: the theme's darkest shade inside its second darkest above and to the left, its
-// second lightest inside its lightest below and to the right (shadow, dark, midlight and
-// light in a light theme). The toolkit draws the same border as lines
-// one device pixel wide, which leave the window's background showing through its second
-// logical pixel on a denser screen; rectangles cover every device pixel of it.
+// Paints the two logical pixels along widget's edge as a sunken panel: dark above and to
+// the left, light below and to the right, in every theme. The toolkit draws this border as
+// lines one device pixel wide, which on a denser screen let the background show through its
+// second logical pixel; rectangles cover every device pixel.
 void paintSunkenBorder(QWidget *widget);

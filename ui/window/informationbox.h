@@ -1,8 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Oblasti developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The information box under the map: it shows the task text and then the sentence about
-// the region clicked last. The user can place the caret, select, scroll and copy, but
-// nothing the user does writes into it.
+// The information box under the map: the task text, then the sentence about the region
+// clicked last. The user can move the caret, select, scroll and copy, but not write.
 #pragma once
 
 #include <QPlainTextEdit>

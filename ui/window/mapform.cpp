@@ -29,9 +29,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The task the program answers, as the information box shows it at start: five lines, each
-// ending in CR LF. The box keeps each line as a paragraph of its own and gives its text
-// back with LF line ends.
+// What the box shows at start: five lines ending in CR LF, which the box keeps as
+// paragraphs and gives back with LF line ends.
 constexpr QStringView TaskText =
     u"Малко са областите, чийто граници могат да се изчертаят като права линия - пример "
     u"Австралия, Египет. В общия случай хребет на планина или речно корито служат за "
@@ -177,7 +176,7 @@ std::optional<int> MapForm::hotspotRegion(int index) const
     return int(*region);
 }
 
-// Each region is pressed from the keyboard as a click on the first hotspot that covers it.
+// A region pressed from the keyboard is a click on its first hotspot.
 void MapForm::setUpKeyboard()
 {
     std::array<int, regions::RegionCount> firstHotspot{};

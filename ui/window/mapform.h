@@ -35,16 +35,13 @@ public:
     const std::array<QStringList, 3> List1;
 
 public slots:
-    // Writes the sentence about hotspot index's region into Text1(0), replacing its text:
-    // entry index of List1(0) gives the region n, and the sentence is made of entry n of
-    // List1(1) and of List1(2); the keys' first arrow then starts from n. An entry of
-    // List1(0) that names no region changes nothing.
+    // Replaces Text1(0)'s text with the sentence about hotspot index's region n (entry index
+    // of List1(0)), made of entry n of List1(1) and List1(2); the first arrow key then
+    // starts from n. An entry that names no region changes nothing.
     void Label2_Click(int index);
 
 private:
-    // The region entry index of List1(0) names, or nothing where it names none.
     std::optional<int> hotspotRegion(int index) const;
-    // The keys that choose and press a region while the map has the focus.
     void setUpKeyboard();
 
     QLabel *Label1;

@@ -10,14 +10,11 @@ namespace {
 
 constexpr Qt::WindowStates Refused = Qt::WindowFullScreen | Qt::WindowMaximized;
 
-// Window managers offer full screen even to a window of fixed size (xfwm4 in its window
-// menu, any program through _NET_WM_STATE), and some maximise it all the same; the
-// window would then fill the screen with the layout in its top-left corner. The toolkit's
-// own Wayland frame has a maximise button whatever the window asks, and a compositor
-// that refuses to maximise a window of fixed size leaves it marked maximised. Asking for
-// the normal state again brings the window back to its place and size, and the frame's
-// button back to "maximise". Minimising stays possible: the taskbar or a keystroke may
-// hide the window.
+// Window managers offer full screen even to a fixed-size window (xfwm4 in its menu, any
+// program through _NET_WM_STATE), and some maximise it anyway, leaving the layout in a
+// corner of the screen. The toolkit's Wayland frame has a maximise button regardless, and a
+// compositor that refuses leaves the window marked maximised. Asking for the normal state
+// again restores the window and the button. Minimising stays allowed.
 class NormalStateWatch : public QObject {
 public:
     explicit NormalStateWatch(QWidget *window) : QObject(window), window(window) {}
@@ -34,9 +31,8 @@ public:
     }
 
 private:
-    // Once the change that is under way has been made in full: the toolkit records a
-    // state only after it has told the window system, so an answer given at once would
-    // be overwritten.
+    // After the change under way: the toolkit records a state only after telling the
+    // window system, so an answer given at once would be overwritten.
     void refuseLater()
     {
         QMetaObject::invokeMethod(this, &NormalStateWatch::refuse, Qt::QueuedConnection);

@@ -16,9 +16,8 @@ QPoint centredFramePosition(const QWidget *window)
         .topLeft();
 }
 
-// The window manager frames a window only once it is shown; until then the frame's size
-// is unknown and the window is centred as if it had none. The first move that comes with
-// the frame centres it once more, frame included, and ends the watch.
+// The window manager frames a window only once it shows, so the window is first centred
+// without a frame; the first move that brings the frame centres it again, frame included.
 class FrameWatch : public QObject {
 public:
     using QObject::QObject;

@@ -8,8 +8,8 @@
 
 namespace {
 
-// The toolkit tells the window of its new screen before it reads the window's size back
-// from the window system, which it would otherwise take as the window's size there.
+// The toolkit reports the new screen before it reads the window's size back from the window
+// system, so a size set here is the one it reads.
 class ScreenWatch : public QObject {
 public:
     using QObject::QObject;

@@ -5,9 +5,8 @@
 
 class QWidget;
 
-// Makes the fixed-size window take its size anew whenever it comes to another screen, so
-// that on one of another density it covers as many more device pixels as the density
-// asks. On X the toolkit leaves the window its device pixels from the last screen, and with
-// them a fixed size that the window manager keeps: at 200 % only its top left quarter
-// would show, at 100 % it would be four times too large.
+// Sets the fixed-size window's size again on each screen it comes to. On X the toolkit keeps
+// the device pixels of the last screen, and the window manager keeps that fixed size: at
+// 200 % only the top-left quarter would show, at 100 % the window would be four times too
+// large.
 void keepSizeOnEveryScreen(QWidget *window);

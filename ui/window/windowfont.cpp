@@ -15,10 +15,9 @@ QFont windowFont()
     return font;
 }
 
-// Whatever the toolkit lays out before a control has taken its window's font is laid out
-// in the default font: a text box measures its first, empty page in it while it is being
-// built. With the desktop font as the default, that font would be looked up and loaded
-// for this alone, which is a large part of what the window costs to open.
+// A text box measures its first, empty page in the default font while it is built. With
+// the desktop font as the default, that font would be looked up and loaded for this alone,
+// a large part of what the window costs to open.
 void makeWindowFontTheDefault()
 {
     // Menus and tool-tips are windows of their own and inherit nothing from the map

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Oblasti developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The map window's title, size and colours, written once: the window shows them, and the
-// benchmarks' stand-in window and the tests that only need the window's bounds read them.
+// The map window's title, size and colours, written once for the window, the manual page
+// and the benchmarks' stand-in window.
 #pragma once
 
 #include <QColor>
