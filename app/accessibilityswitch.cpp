@@ -19,21 +19,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The toolkit's bridge (Qt 6.4) keeps its view of the switch in an object of its class
-// DBusConnection, made with the bridge as a window first asks whether accessibility is on.
-// Its slot serviceRegistered() reads the switch and connects to the bus where it is on, as
-// when the bus appears; nothing calls it when only the switch changes. The object is found
-// by the watcher it makes of the bus, its child, whose adding it is told of.
-// Where the desktop gives the bus's address on the X root window, the view connects to the
-// bus as it is made and counts itself on, but tells the bridge so before the bridge
-// listens: the bridge stays off, and the view sees nothing to change when the switch is
-// turned on. Then the view's signal enabledChanged(true) is given for it.
+// Qt 6.4's bridge keeps the switch in an object of its private class DBusConnection, made
+// when accessibility is first asked about. Its slot serviceRegistered() reads the switch
+// and connects to the bus, but it runs only when the bus appears, not when the switch
+// changes. The object is found through the ChildAdded event of the bus watcher it makes.
+// Where the bus's address is on the X root window, that object connects at once and says
+// so before the bridge listens, so the bridge stays off; emitting its enabledChanged(true)
+// again turns it on.
 constexpr QLatin1StringView Path("/org/a11y/bus");
 constexpr QLatin1StringView Properties("org.freedesktop.DBus.Properties");
 constexpr QLatin1StringView Status("org.a11y.Status");
 
-// Long enough after start for the window to have shown: until the connection has told the
-// bus that it listens, it waits at each signal it listens to.
+// Late enough for the window to have shown: subscribing to a signal makes the connection
+// wait for the bus, which held up the first frame.
 constexpr int FollowAfterMs = 500;
 
 class SwitchFollower : public QObject, public QAccessible::ActivationObserver {
@@ -57,9 +55,8 @@ public:
     {
         QAccessible::installActivationObserver(this);
         QDBusConnection bus = QDBusConnection::sessionBus();
-        // The bus launcher tells each change of the switch as a change of its properties. From
-        // any sender on its path: naming the launcher would have the connection ask who it
-        // is, and wait for the answer.
+        // The bus launcher reports the switch as a change of its properties. Any sender is
+        // taken: naming the launcher would make the connection ask for its owner and wait.
         bus.connect(QString(), Path, Properties, u"PropertiesChanged"_s, this,
                     SLOT(statusChanged(QString, QVariantMap, QStringList)));
         QDBusMessage read = QDBusMessage::createMethodCall(u"org.a11y.Bus"_s, Path, Properties,
@@ -68,9 +65,8 @@ public:
         bus.callWithCallback(read, this, SLOT(statusRead(QVariantMap)));
     }
 
-    // A screen reader that has just started looks for the active window as it starts,
-    // often before the bridge has joined the bus: the reader is told of the window as it
-    // would be on its activation, and of where the focus is.
+    // A screen reader looks for the active window as it starts, often before the bridge has
+    // joined the bus, so it is told of the window's activation and the focus again.
     void accessibilityActiveChanged(bool active) override
     {
         if (active)

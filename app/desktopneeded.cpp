@@ -18,8 +18,8 @@ constexpr std::string_view NoDesktop =
 // loses the rest of its text rather than wait for a reader that comes only later.
 constexpr int PipeSize = 1 << 20;
 
-// While the toolkit starts: the standard error itself, the end of the pipe standing in
-// for it that what was written can be read back from, and the message handler before.
+// While the toolkit starts: a copy of the real standard error, the reading end of the pipe
+// that stands in for it, and the message handler to pass other messages on to.
 int standardError = -1;
 int heldBack = -1;
 QtMessageHandler passOn = nullptr;

@@ -5,12 +5,10 @@
 // Wayland plugin.
 #pragma once
 
-// Lives while the application object is made. Where the toolkit can reach no window
-// system, it writes warnings, the window system's libraries add their own, and it ends
-// with English advice to reinstall the program and an abort. Meanwhile everything written
-// to the standard error is held back: should the toolkit give up, the program says
-// instead, in one line, that it needs a graphical desktop, and ends with status 1; once
-// the toolkit has started, what was held back is passed on as it came.
+// Lives while the application object is made. A toolkit that reaches no window system
+// writes warnings and English advice, then aborts. So the standard error is held back:
+// if the toolkit gives up, the program prints its one Bulgarian line and ends with status
+// 1; once the toolkit has started, what was held back is passed on.
 class DesktopNeeded {
 public:
     DesktopNeeded();

@@ -9,10 +9,8 @@
 
 #include <optional>
 
-// The program's start, up to the point where its window can be built: the window system
-// and session bus chosen for the toolkit, the toolkit started (or the program ended in a
-// line of its own where no window can open), and what setToolkitDefaults() sets. Lives as
-// long as the program runs.
+// Starts the toolkit for this system (or ends the program with its own line where no window
+// can open) and sets its defaults. Lives as long as the program runs.
 class ProgramSetUp {
 public:
     // The program's name from its command line, which the toolkit gets alone.
@@ -30,8 +28,7 @@ private:
     std::optional<QApplication> application_;
 };
 
-// What the program sets on the toolkit once the application object exists: it names the
-// program to the window system by its installed menu entry, gives the program its icon,
-// gives the toolkit's own texts (the entries of the menus that the information box and its
-// scroll bar open) in Bulgarian, and makes the window's font the default font.
+// Once the application object exists: the menu entry's id for the window system, the icon,
+// the toolkit's own texts (such as the box's menus) in Bulgarian, and the window's font as
+// the default.
 void setToolkitDefaults();

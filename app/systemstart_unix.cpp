@@ -24,9 +24,8 @@ using namespace Qt::StringLiterals;
 void startToolkitOnThisSystem(const std::function<void()> &startToolkit)
 {
     prepareToolkitEnvironment();
-    // Reading the system's font configuration, which the toolkit does before it shows any
-    // text, is the longest single step of the start; done ahead on a second core, it
-    // overlaps the toolkit's connecting to the display.
+    // Reading the font configuration is the longest single step of the start; on a second
+    // core it overlaps the toolkit's connecting to the display.
     const std::jthread fontConfiguration(FcInit);
     {
         const DesktopNeeded desktop;
@@ -36,11 +35,10 @@ void startToolkitOnThisSystem(const std::function<void()> &startToolkit)
     followTheAccessibilitySwitch();
 }
 
-// On Wayland the toolkit's teardown can wait for good for its event thread, which may sit
-// in a read of the display connection that nothing ends any more (seen under GNOME's
-// compositor, about once in thirty closes). The window is closed and the program keeps
-// nothing, so there it ends at once and leaves the connection for the system to close;
-// the sanitizer build first looks for leaks, as it would at a normal exit.
+// On Wayland the toolkit's teardown can wait for ever for its event thread, stuck in a read
+// of the display connection (under GNOME's compositor, about once in thirty closes). The
+// program keeps nothing, so there it ends at once; the sanitizer build checks for leaks
+// first, as at a normal exit.
 int endRunOnThisSystem(int status)
 {
     if (QGuiApplication::platformName().startsWith(u"wayland"_s)) {

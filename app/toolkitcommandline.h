@@ -4,11 +4,9 @@
 // own command line changes how the window comes up.
 #pragma once
 
-// The command line the toolkit gets: the program's name and nothing else. The toolkit
-// takes options of its own from the command line (-stylesheet FILE, -qwindowtitle,
-// -reverse, -style, -platform, ...), and the program takes none. The application object
-// keeps a reference to argc, so this lives as long as it does. A program started with no
-// name at all (an empty argv) passes that on as it is.
+// The program's name alone, as the toolkit would take options such as -stylesheet or
+// -platform from the rest. The application object keeps a reference to argc, so this
+// lives as long as it does. An empty argv stays empty.
 struct ProgramNameOnly {
     explicit ProgramNameOnly(char *programName)
         : argc(programName ? 1 : 0), argv{programName, nullptr}

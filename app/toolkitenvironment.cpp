@@ -9,22 +9,18 @@
 
 namespace {
 
-// Under a Wayland session the toolkit would open the window as a Wayland client, which
-// can neither place itself on the screen nor keep its frame from offering minimise and
-// maximise. Through the session's X server (XWayland) it gets the frame and the place it
-// has on any X desktop; where that server cannot be reached the toolkit goes on to
-// Wayland. A platform the user chose stays chosen.
+// A Wayland client can neither place its window nor keep its frame from offering maximise.
+// Through the session's X server (XWayland) the window gets the frame and place it has on
+// any X desktop; without one the toolkit goes on to Wayland. A platform the user chose stays.
 void preferTheXServer()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 }
 
-// The toolkit connects to the session bus as it starts (its screen reader bridge asks
-// there for the accessibility bus). With no bus address given, libdbus looks for the bus
-// in the runtime directory and, when none is there, autolaunches one, which leaves a
-// daemon behind and writes ~/.dbus. Naming the runtime directory's bus keeps the first
-// and rules out the second: with no bus there the connection just fails.
+// The toolkit's screen reader bridge connects to the session bus as it starts. With no
+// address given, libdbus autolaunches a bus where the runtime directory has none, leaving a
+// daemon behind and writing ~/.dbus. Naming the runtime directory's bus rules that out.
 void keepToTheSessionsOwnBus()
 {
     if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
