@@ -10,11 +10,10 @@
 // area that changes a pixel (the first frame that shows the key's outline), as the server
 // reports it:
 //     firstframe --keys PROGRAM [ARGUMENTS...]   ->   "... first_key_ms later_key_ms"
-// The program's window is the top-level window whose _NET_WM_PID is the program's process,
-// so that a window manager's frame, mapped around it, is not taken for it. The first frame
-// is seen by reading back pixels of the client area until one is no longer black, so run it
-// on a server started with a black root (Xvfb -br), under no compositing window manager.
-// Whatever way it ends, it ends the program it started.
+// The program's window is found by its _NET_WM_PID, so that a window manager's frame is not
+// taken for it. The first frame is the first read-back of the client area that is no longer
+// black, so run it on a server with a black root (Xvfb -br) and no compositing window
+// manager. However it ends, it ends the program it started.
 #include "residentkib.h"
 
 #include <xcb/damage.h>

@@ -1,13 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Oblasti developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a user of the program sees, written down from what the program is asked to do and
-// not from its own tables: the window's title, size and colours, the heading above the map
-// and the task text the information box starts with; each region's name, which its hotspots
-// show as their tool-tip, the sentence a click on the region writes into the information
-// box (every blank counts, trailing ones included), where each hotspot lies on the map and
-// which region it covers, which hotspot owns a point where they overlap, and the points at
-// the edges of hotspots where that is easiest to get wrong. The tests hold the program to
-// this, and read it nowhere else.
+// What a user of the program sees, written from what the program must do, not from its own
+// tables: the window's title, size and colours, the heading and the task text; each
+// region's name (its hotspots' tool-tip) and sentence (every blank counts); where each
+// hotspot lies and which region it covers, which one owns a point where they overlap, and
+// the edge points where that is easiest to get wrong. The tests read these only here.
 #pragma once
 
 #include <array>

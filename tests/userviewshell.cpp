@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Oblasti developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes what a user sees (userview.h) as bash assignments into the file named, for the
-// shell tests to source: the build writes tests/userview.sh in the build folder, and each
-// shell test finds that file in USERVIEW (see reads_userview in tests/CMakeLists.txt).
+// shell tests to source: the build writes tests/userview.sh in the build folder, and a
+// shell test registered with READS_USERVIEW (tests/shelltests.cmake) finds it in USERVIEW.
 // Usage: userviewshell FILE
 //   window_title client_width client_height     the window
 //   map_left map_top map_width map_height       the map picture in the client area

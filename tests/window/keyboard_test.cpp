@@ -788,13 +788,10 @@ void KeyboardTest::outlineDarkensTheRegionsEdgePixelsAndNoOthers_data()
     outlineRunsAlongTheRegionsBorderInContrast_data();
 }
 
-// Pixel for pixel against the regions as the map fills them (the mask the map generator
-// wrote beside the map, a region's number in each pixel): every pixel of the region that
-// touches another region, the green or the picture's edge shows dark, and no pixel the
-// outline darkens lies outside the region. An outline a pixel off in any direction leaves
-// a stretch of the edge light and darkens its neighbour's side. Looked at in the device
-// pixels that lie wholly within one pixel of the map: at 100 %, 150 % and 200 % every
-// pixel of the map holds one.
+// Pixel for pixel against the region mask: every pixel of the region that touches another
+// region, the green or the picture's edge shows dark, and no darkened pixel lies outside
+// the region, so an outline a pixel off fails. Read in device pixels that lie wholly within
+// one map pixel, which every map pixel holds at 100 %, 150 % and 200 %.
 void KeyboardTest::outlineDarkensTheRegionsEdgePixelsAndNoOthers()
 {
     QFETCH(int, region);

@@ -8,8 +8,8 @@
 // map at 1× and 2× and the icon at three sizes, and prints how well the map agrees with
 // the hotspots, how true it stays to the country and how often its arrows come back. It
 // writes nothing unless the map and the arrows set by hand pass every check, and then puts
-// all its files in place together. --tighten makes a
-// limit stricter for one run (to see how much room the map has, or to watch it refuse).
+// all its files in place together. --tighten makes a limit stricter for one run (to see how
+// much room the map has, or to watch it refuse).
 #include "agreement.h"
 #include "arrowfigures.h"
 #include "atlas.h"

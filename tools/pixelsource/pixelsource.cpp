@@ -2,12 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a picture's pixels as C++ source, so that a program can show it without decoding:
 //     pixelsource PICTURE FUNCTION OUTPUT.cpp
-// defines `QImage FUNCTION()`, which gives the picture over the compiled-in pixels. They are
-// kept in the format the toolkit's raster painting draws from as it is: 32-bit RGB, or
-// premultiplied ARGB where the picture has transparency. Each pixel is written as its
-// 32-bit number, 0xAARRGGBB, not as bytes, so the compiler lays it out in the byte order of
-// the machine the program is built for, which is the order those formats are read in;
-// what pixelsource writes does not depend on the machine it runs on.
+// defines `QImage FUNCTION()` over the compiled-in pixels, in the format the toolkit draws
+// from as it is: 32-bit RGB, or premultiplied ARGB where the picture has transparency.
+// Each pixel is a 32-bit number, 0xAARRGGBB, not bytes, so the compiler lays it out in the
+// target's byte order, and the output does not depend on the machine pixelsource runs on.
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
