@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Oblasti developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How the program's widgets are described to a screen reader: one factory of the program's
-// in the toolkit, which gives the program's own descriptions of its own widget classes and
-// can hand every description, its own and the toolkit's, through a wrapper first.
+// How the program's widgets are described to a screen reader: the program installs one
+// factory in the toolkit, which describes the program's own widget classes and can pass
+// every description, the toolkit's too, through a wrapper.
 #pragma once
 
 #include <QAccessible>

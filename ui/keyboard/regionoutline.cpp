@@ -48,9 +48,9 @@ QImage regionOutline(const RegionMap &map, int region)
         }
     }
 
-    // A pixel's depth in the region, counted in squares around it, is the least over the
-    // rows near it of how far off that row is and how far along it the other region lies;
-    // rows above and below the rectangle hold none of the region.
+    // A pixel's depth is its distance in squares to the nearest pixel outside the region:
+    // over the nearby rows, the least of the row's offset or the distance along that row,
+    // whichever is larger. Rows beyond the rectangle hold none of the region.
     QImage outline(bounds.size(), QImage::Format_ARGB32_Premultiplied);
     outline.setOffset(bounds.topLeft());
     outline.fill(Qt::transparent);
