@@ -126,7 +126,7 @@ if [[ -n $wm ]]; then
     openbox) HOME=$scratch/wm-home openbox --sm-disable >"$scratch/wm.log" 2>&1 & ;;
     esac
     wm_pid=$!
-    wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null; }
     eventually 10 wm_ready || give_up "$wm did not start: $(cat "$scratch/wm.log")"
 fi
 

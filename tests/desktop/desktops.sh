@@ -54,7 +54,7 @@ start_x_window_manager() {
 wait_for_wayland() {
     wayland_ready() {
         [[ -S $XDG_RUNTIME_DIR/$wayland_socket ]] &&
-            WAYLAND_DISPLAY=$wayland_socket wayland-info 2>/dev/null | grep -q "interface: 'wl_output'"
+            WAYLAND_DISPLAY=$wayland_socket wayland-info 2>/dev/null | grep "interface: 'wl_output'" >/dev/null
     }
     eventually 60 wayland_ready || fail "$1 offered no Wayland output on $wayland_socket: $(desktop_log)"
     export WAYLAND_DISPLAY=$wayland_socket

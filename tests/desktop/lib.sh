@@ -1,6 +1,8 @@
 # SPDX-FileCopyrightText: 2026 Oblasti developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What the tests that start display servers share; sourced, after "set -euo pipefail".
+# Under pipefail a pipe that ends in "grep -q" can fail on a match: grep stops reading at
+# the first one, and the writer dies of SIGPIPE. The tests' pipes end in "grep >/dev/null".
 #   fail MESSAGE...     says "FAIL (<test_context>): MESSAGE" (or "FAIL: MESSAGE" where
 #                       test_context is unset) on standard error and ends the test with 1
 #   eventually SECONDS COMMAND [ARGUMENT...]
@@ -80,13 +82,13 @@ start_xvfb() {
 # window in hand, a probe window of xev's, which it gives WM_STATE; a probe it loses is
 # ended, and another one mapped, every 2 s.
 window_manager_ready() {
-    announced() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    announced() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null; }
     eventually 60 announced || return 1
     local name="window manager probe $$" probe tries
     probe_managed() {
         local w
         w=$(xdotool search --name "^$name\$" 2>/dev/null | head -n1)
-        [[ -n $w ]] && xprop -id "$w" WM_STATE 2>/dev/null | grep -q 'window state'
+        [[ -n $w ]] && xprop -id "$w" WM_STATE 2>/dev/null | grep 'window state' >/dev/null
     }
     for ((tries = 0; tries < 30; tries++)); do
         xev -name "$name" -geometry 1x1 >/dev/null 2>&1 &
@@ -124,7 +126,7 @@ program_window() {
 tooltip_shown() {
     local w
     for w in $(program_windows); do
-        xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_TOOLTIP && return 0
+        xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep _NET_WM_WINDOW_TYPE_TOOLTIP >/dev/null && return 0
     done
     return 1
 }

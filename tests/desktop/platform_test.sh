@@ -68,12 +68,12 @@ cases=(
 
 # What the trace shows of the local socket PATH: a connection made to it (named in the
 # file system or, for X, in the abstract namespace with an @), or one tried at all.
-connected() { grep -F -e "sun_path=\"$1\"}" -e "sun_path=@\"$1\"}" "$trace" | grep -q ') = 0$'; }
+connected() { grep -F -e "sun_path=\"$1\"}" -e "sun_path=@\"$1\"}" "$trace" | grep ') = 0$' >/dev/null; }
 tried() { grep -q -F "sun_path=\"$1\"}" "$trace"; }
 started() { program_pid=$(grep -s -m1 -F "execve(\"$program\"" "$trace" | cut -d' ' -f1); [[ -n $program_pid ]]; }
 x_socket=/tmp/.X11-unix/X${x_display#:}
 # Shown on Wayland: configured by the compositor, and a picture attached to its surface after.
-wayland_window() { grep -A1000000 'ack_configure' "$log" | grep -q -- '-> wl_surface@[0-9]*\.attach(wl_buffer'; }
+wayland_window() { grep -A1000000 'ack_configure' "$log" | grep -- '-> wl_surface@[0-9]*\.attach(wl_buffer' >/dev/null; }
 
 failures=0
 n=0

@@ -21,7 +21,7 @@ xvfb_screen=2560x1024x24
 start_xvfb
 xrandr --setmonitor left 1280/339x1024/271+0+0 screen >/dev/null
 xrandr --setmonitor right 1280/339x1024/271+1280+0 none >/dev/null
-xrandr --listmonitors | grep -q ' right ' || fail "no second monitor: $(xrandr --listmonitors)"
+xrandr --listmonitors | grep ' right ' >/dev/null || fail "no second monitor: $(xrandr --listmonitors)"
 
 mkdir -m 700 "$work/wm-home" "$work/runtime"
 HOME=$work/wm-home openbox >"$work/openbox.log" 2>&1 &

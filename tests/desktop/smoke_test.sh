@@ -117,7 +117,7 @@ centred() {
 }
 
 in_normal_state() {
-    read_geometry && fixed_size && ! prop _NET_WM_STATE | grep -q -E 'FULLSCREEN|MAXIMIZED'
+    read_geometry && fixed_size && ! prop _NET_WM_STATE | grep -E 'FULLSCREEN|MAXIMIZED' >/dev/null
 }
 
 check_x_window() {
@@ -137,7 +137,7 @@ check_x_window() {
     [[ $shown_title == "$window_title" ]] || fail "title is '$shown_title'"
     echo "ok: title"
 
-    prop _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "no 32x32 window icon"
+    prop _NET_WM_ICON | grep 'Icon (32 x 32)' >/dev/null || fail "no 32x32 window icon"
     echo "ok: 32x32 icon"
 
     # The frame: the size hints fix the size, and what the program asks of any window
@@ -176,7 +176,7 @@ check_x_window() {
         wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
         wmctrl -i -r "$window" -b add,fullscreen
         wmctrl -i -r "$window" -b add,above
-        above() { prop _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
+        above() { prop _NET_WM_STATE | grep _NET_WM_STATE_ABOVE >/dev/null; }
         eventually 60 above || true
         eventually 60 in_normal_state || fail "resizing, maximising or full screen made it ${width}x${height}: $(prop _NET_WM_STATE)"
         wmctrl -i -r "$window" -b remove,above
@@ -244,7 +244,7 @@ last_request() { grep -o -E -- "-> xdg_toplevel@[0-9]+\.$1\(.*\)" "$work/program
 
 check_wayland_window() {
     # Shown: configured by the compositor, and a picture attached to its surface after.
-    shown() { grep -A1000000 'ack_configure' "$work/program.log" | grep -q -- '-> wl_surface@[0-9]*\.attach(wl_buffer'; }
+    shown() { grep -A1000000 'ack_configure' "$work/program.log" | grep -- '-> wl_surface@[0-9]*\.attach(wl_buffer' >/dev/null; }
     eventually 60 shown || fail "no Wayland window appeared: $(tail -n 20 "$work/program.log")"
 
     [[ $(last_request set_title) == "(\"$window_title\")" ]] || fail "title is $(last_request set_title)"

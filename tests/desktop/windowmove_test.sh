@@ -54,7 +54,7 @@ echo "ok: the window opens centred, its frame at ($frame_x, $frame_y)"
 # click does, and the pointer comes to rest on the hotspot anew. The window manager has
 # dealt with every request sent before once it shows the state asked of it last.
 read -r hotspot_x hotspot_y hotspot <<<"${map_points['hotspot 0 alone']}"
-above() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
+above() { xprop -id "$window" _NET_WM_STATE | grep _NET_WM_STATE_ABOVE >/dev/null; }
 not_above() { ! above; }
 polls=0
 tooltip_after_rest() {

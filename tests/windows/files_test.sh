@@ -90,7 +90,7 @@ msiinfo suminfo "$msi" >"$work/summary"
 summary() { sed -n "s/^$1: //p" "$work/summary" | iconv -f CP1251 -t UTF-8; }
 [[ $(summary Subject) == "$name $version" && $(summary Comments) == *"$name"* ]] ||
     fail "the summary reads '$(summary Subject)', '$(summary Comments)' in code page 1251"
-msiinfo export "$msi" _SummaryInformation | grep -q -x $'1\t1251\r' ||
+msiinfo export "$msi" _SummaryInformation | grep -x $'1\t1251\r' >/dev/null ||
     fail "the summary does not declare code page 1251"
 [[ $(summary Template) == "x64;1026" ]] || fail "the summary's template is '$(summary Template)'"
 package_code=$(summary 'Revision number (UUID)')
@@ -112,8 +112,8 @@ done
 lower=$(rows Component | cut -f2 | grep -v -x -E '\{[0-9A-F-]{36}\}' || true)
 [[ -z $lower ]] || fail "component codes not in capitals: $lower"
 # The entry's folder and README, set once the folder is known and before the entry is written.
-rows CustomAction | grep -q -x $'SetInstallLocation\t[0-9]*\tARPINSTALLLOCATION\t\\[INSTALLDIR\\]\t' &&
-    rows CustomAction | grep -q -x $'SetReadme\t[0-9]*\tARPREADME\t\\[INSTALLDIR\\]licences\\\\README.txt\t' ||
+rows CustomAction | grep -x $'SetInstallLocation\t[0-9]*\tARPINSTALLLOCATION\t\\[INSTALLDIR\\]\t' >/dev/null &&
+    rows CustomAction | grep -x $'SetReadme\t[0-9]*\tARPREADME\t\\[INSTALLDIR\\]licences\\\\README.txt\t' >/dev/null ||
     fail "no install location or README for the installed programs: $(rows CustomAction)"
 sequence() { rows InstallExecuteSequence | awk -F '\t' -v a="$1" '$1 == a { print $3 }'; }
 for action in SetInstallLocation SetReadme; do

@@ -64,7 +64,7 @@ window=
 find_window() { window=$(xdotool search --onlyvisible --name "^$window_title\$" 2>/dev/null | head -n1); [[ -n $window ]]; }
 eventually 60 find_window || fail "the shortcut opened no window: $(cat "$work/program.log")"
 pid=$(xprop -id "$window" _NET_WM_PID | sed -n 's/.*= //p')
-tr '\0' ' ' <"/proc/$pid/cmdline" | grep -q -F 'C:\Program Files\Oblasti\oblasti.exe' \
+tr '\0' ' ' <"/proc/$pid/cmdline" | grep -F 'C:\Program Files\Oblasti\oblasti.exe' >/dev/null \
     || fail "the window is not the installed program's: $(tr '\0' ' ' <"/proc/$pid/cmdline")"
 wmctrl -i -c "$window"
 gone() { ! kill -0 "$pid" 2>/dev/null; }
