@@ -28,16 +28,14 @@ echo "two packages of commit $commit, $build_type, sanitizers $sanitize"
 
 rm -rf "$scratch"
 mkdir -p "$scratch"
+source "$(dirname "$0")/buildcommit.sh"
 package() {
-    local clone=$1 build=$2
+    local build=$2
     umask "$3"
-    git clone --quiet --no-checkout "$source" "$clone" &&
-        git -C "$clone" checkout --quiet --detach "$commit" &&
-        cmake -S "$clone" -B "$build" -G "$generator" -DCMAKE_CXX_COMPILER="$compiler" \
-            -DCMAKE_BUILD_TYPE="$build_type" -DOBLASTI_SANITIZE="$sanitize" >"$scratch/build.log" 2>&1 &&
-        cmake --build "$build" -j 4 >>"$scratch/build.log" 2>&1 &&
-        cpack --config "$build/CPackConfig.cmake" -G DEB -B "$build/package" >>"$scratch/build.log" 2>&1 ||
-        { echo "the build in $build failed:"; tail -n 30 "$scratch/build.log"; exit 1; }
+    build_commit "$1" "$build" -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_BUILD_TYPE="$build_type" \
+        -DOBLASTI_SANITIZE="$sanitize" -- -j 4
+    cpack --config "$build/CPackConfig.cmake" -G DEB -B "$build/package" \
+        >>"$scratch/build.log" 2>&1 || build_failed "$build"
     debs=("$build"/package/*.deb)
 }
 package "$scratch/first/oblasti" "$scratch/first/build" 077

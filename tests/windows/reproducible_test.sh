@@ -21,14 +21,10 @@ echo "two Windows builds of commit $commit"
 
 rm -rf "$scratch"
 mkdir -p "$scratch"
+source "$(dirname "$0")/../packaging/buildcommit.sh"
 package() {
-    local clone=$1 build=$2
-    git clone --quiet --no-checkout "$source" "$clone" &&
-        git -C "$clone" checkout --quiet --detach "$commit" &&
-        cmake -S "$clone" -B "$build" -G "$generator" -DCMAKE_BUILD_TYPE=Release \
-            -DCMAKE_TOOLCHAIN_FILE="$toolchain" >"$scratch/build.log" 2>&1 &&
-        cmake --build "$build" --target windows_packages -j 2 >>"$scratch/build.log" 2>&1 ||
-        { echo "the build in $build failed:"; tail -n 30 "$scratch/build.log"; exit 1; }
+    build_commit "$1" "$2" -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -- --target windows_packages -j 2
 }
 first=$scratch/first/build
 (umask 022 && export TZ=UTC && package "$scratch/first/oblasti" "$first")
