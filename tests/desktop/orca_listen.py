@@ -202,6 +202,11 @@ def main():
             if not elsewhere or not log.wait_for(said_first("Данни за областта"),
                                                  "the other window not read"):
                 return False
+            # Back once the other program has settled, as a pupil comes back. Straight after
+            # its window is read, that program's activation can still reach Orca after this
+            # one's, and Orca, taking this window for inactive, ignores it (1 in 4 runs on
+            # two cores).
+            time.sleep(SETTLE_S)
             log.forget()
             xdotool("windowfocus", "--sync", window)
             return log.wait_for(check, what)
